@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "com/dual.h"
+#include "com/ptr.h"
+
+namespace com {
+
+namespace collection {
+using Items = std::vector<Ptr<IDispatch>>;
+HRESULT GetCount(const Items& items, long* count) noexcept;
+HRESULT GetItem(const Items& items, long index, IDispatch** item) noexcept;
+HRESULT NewEnum(const Items& items, IUnknown** enumerator) noexcept;
+}  // namespace collection
+
+// A part: the collection interface ICollection with its Count, its 1-based Item and its enumerator.
+template <class ICollection, class IItem>
+class IInterfaceCollectionImpl : public Dual<ICollection> {
+ public:
+  STDMETHODIMP get_Count(long* count) final { return collection::GetCount(items_, count); }
+  STDMETHODIMP get_Item(long index, IItem** item) final {
+    return collection::GetItem(items_, index, reinterpret_cast<IDispatch**>(item));
+  }
+  STDMETHODIMP get__NewEnum(IUnknown** enumerator) final { return collection::NewEnum(items_, enumerator); }
+
+  // Takes any item, a null one too; reading that position then fails.
+  void Append(const Ptr<IItem>& item) { items_.emplace_back(item); }
+  void RemoveAll() { items_.clear(); }
+
+ private:
+  collection::Items items_;
+};
+
+template <class ICollection, class IItem>
+using Collection = IInterfaceCollectionImpl<ICollection, IItem>;
+
+}  // namespace com
