@@ -25,6 +25,34 @@ struct IProductConfigurationService : IDispatch {
 KW_INTERFACE_ID(IProductConfigurationService, 0xAD29F186, 0x89AF, 0x4DDE, 0xAB, 0x6E, 0x9D, 0x89, 0xF9, 0xBD,
                 0x95, 0x6F)
 
+// Settings by key. Each is read with the method of its type.
+struct IConfigurationNode : IDispatch {
+  STDMETHOD(GetText)(BSTR key, BSTR* value) = 0;
+  STDMETHOD(GetInteger)(BSTR key, long* value) = 0;
+  STDMETHOD(GetReal)(BSTR key, double* value) = 0;
+  STDMETHOD(GetBoolean)(BSTR key, VARIANT_BOOL* value) = 0;
+};
+
+struct IProductConfiguration : IDispatch {
+  KW_UNUSED_SLOT(7)
+  KW_UNUSED_SLOT(8)
+  KW_UNUSED_SLOT(9)
+  STDMETHOD(GetRootNode)(IConfigurationNode** node) = 0;
+};
+
+struct IConfiguredProduct : IDispatch {
+  STDMETHOD(GetConfiguration)(IProductConfiguration** configuration) = 0;
+};
+
+// Answered by the configuration service; the first step on the way to the settings.
+struct IProductConfigurationAccess : IDispatch {
+  KW_UNUSED_SLOT(7)
+  KW_UNUSED_SLOT(8)
+  STDMETHOD(GetProduct)(IConfiguredProduct** product) = 0;
+};
+KW_INTERFACE_ID(IProductConfigurationAccess, 0xC369C21B, 0x0A58, 0x43F4, 0x9E, 0x4F, 0xB2, 0x69, 0xF7, 0xAC,
+                0xBB, 0x24)
+
 struct IConnectionProvider : IDispatch {
   STDMETHOD(GetConnection)(IUnknown** connection) = 0;
 };
@@ -44,8 +72,26 @@ struct _IConnectionEvents : IDispatch {
 KW_INTERFACE_ID(_IConnectionEvents, 0x5CC7C922, 0xF7E0, 0x4744, 0x89, 0x4B, 0xB0, 0x8F, 0x70, 0x2D, 0xF8,
                 0x27)
 
-struct IProductInformation : IDispatch {
+struct IPhoneMode : IDispatch {
+  enum : long { kGsm = 1, kWcdma = 3 };
+
   KW_UNUSED_SLOT(7)
+  KW_UNUSED_SLOT(8)
+  KW_UNUSED_SLOT(9)
+  KW_UNUSED_SLOT(10)
+  KW_UNUSED_SLOT(11)
+  STDMETHOD(SwitchRadioMode)(long mode, long argument) = 0;
+  STDMETHOD(GetRadioMode)(long* mode) = 0;
+  KW_UNUSED_SLOT(14)
+  KW_UNUSED_SLOT(15)
+  KW_UNUSED_SLOT(16)
+  KW_UNUSED_SLOT(17)
+  // Its meaning is the host's; we only hand it back.
+  STDMETHOD(GetSwitchArgument)(long* argument) = 0;
+};
+
+struct IProductInformation : IDispatch {
+  STDMETHOD(GetPhoneMode)(IPhoneMode** phoneMode) = 0;
   KW_UNUSED_SLOT(8)
   KW_UNUSED_SLOT(9)
   // Gives an IIndicationSubscription.
