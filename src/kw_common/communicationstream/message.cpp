@@ -1,0 +1,77 @@
+#include "kw_common/communicationstream/message.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "helpers/byte_functions.h"
+#include "kw_common/communicationstream/errors.h"
+#include "kw_radiokit_impl/core/reporter.h"
+
+namespace Xev::Communication {
+namespace {
+
+constexpr size_t kInitialRoom = 1024;
+
+void WriteLengthField(Bytes& frame) {
+  if (frame.size() < kReceiverObjectOffset) throw std::out_of_range(kBadSubscript);
+  if (frame.size() > kLargestFrame) throw std::out_of_range("the frame is too long for its length field");
+  const auto length = static_cast<uint32_t>(frame.size() - kReceiverObjectOffset);
+  frame[kLengthOffset] = ServerApi::GetByte1(length);
+  frame[kLengthOffset + 1] = ServerApi::GetByte0(length);
+}
+
+}  // namespace
+
+CMessage::CMessage(int32_t messageType, IDLogInterface* log)
+    : log_(log), data_(std::make_shared<Bytes>()), messageType_(messageType) {
+  data_->reserve(kInitialRoom);
+}
+
+counting_ptr<Bytes> CMessage::GetData() {
+  if (messageType_ == kPhoNetMessageType || messageType_ == kIsiMessageType) WriteLengthField(*data_);
+  return data_;
+}
+
+void CMessage::SetData(ByteView bytes) {
+  if (bytes.empty()) throw std::out_of_range(kBadSubscript);
+  data_->assign(bytes.begin(), bytes.end());
+}
+
+uint8_t* CMessage::GetRawData(size_t& length) {
+  Bytes& bytes = *GetData();
+  if (bytes.empty()) throw std::out_of_range(kBadSubscript);
+  length = bytes.size();
+  return bytes.data();
+}
+
+uint8_t& CMessage::At(size_t index) {
+  GrowToHold(index, 1);
+  return (*data_)[index];
+}
+
+HRESULT CMessage::SetHeaderByte(size_t index, uint8_t value) {
+  if (index >= kBodyOffset) return ReportStreamError(log_, kNotAHeaderByte);
+  At(index) = value;
+  return kStreamOk;
+}
+
+HRESULT CMessage::Write(size_t offset, const uint8_t* source, size_t length) {
+  if (!source) return ReportStreamError(log_, kNullPointer);
+  GrowToHold(offset, length);
+  std::copy_n(source, length, data_->begin() + offset);
+  return kStreamOk;
+}
+
+void CMessage::GrowToHold(size_t offset, size_t length) {
+  if (length > SIZE_MAX - offset) throw std::out_of_range(kBadSubscript);
+  if (data_->size() < offset + length) data_->resize(offset + length);
+}
+
+CIsiMessage::CIsiMessage(IDLogInterface* log) : CPhoNetMessage(kIsiMessageType, log) { Reset(); }
+
+void CIsiMessage::Reset() {
+  constexpr uint8_t kHeader[kTransactionIdOffset] = {0, 0, kPcDevice};
+  SetData(kHeader);
+}
+
+}  // namespace Xev::Communication

@@ -1,0 +1,57 @@
+#include "kw_common/frames/frame_writer.h"
+
+#include "kw_common/rf/bands.h"
+
+using namespace Xev::Communication;
+
+FrameWriter::FrameWriter(uint8_t resource, uint8_t messageId, ByteOrder order) : order_(order) {
+  message_.SetHeaderByte(kMessageIdOffset, messageId);
+  message_.SetHeaderByte(kResourceOffset, resource);
+}
+
+FrameWriter& FrameWriter::ToDevice(uint8_t receiver) {
+  message_.SetHeaderByte(kReceiverDeviceOffset, receiver);
+  return *this;
+}
+
+FrameWriter& FrameWriter::OnOverflow(Failure failure) {
+  overflow_ = failure;
+  return *this;
+}
+
+FrameWriter& FrameWriter::Zeros(size_t count) {
+  for (size_t i = 0; i < count; ++i) message_.AppendByte(0);
+  return *this;
+}
+
+CIsiMessage& FrameWriter::Message() {
+  Fitting(Size(), kLargestFrame);
+  return message_;
+}
+
+FrameWriter& FrameWriter::Put(uint32_t value, size_t width) {
+  for (size_t i = 0; i < width; ++i) message_.AppendByte(ByteOf(value, width, i));
+  return *this;
+}
+
+uint8_t FrameWriter::ByteOf(uint32_t value, size_t width, size_t index) const {
+  const size_t significance = order_ == ByteOrder::kBigEndian ? width - 1 - index : index;
+  return static_cast<uint8_t>(value >> 8 * significance);
+}
+
+FrameWriter& FrameWriter::EndSubBlock(size_t start) {
+  constexpr size_t kLengthAt = 2, kLengthWidth = 2;
+  const size_t length = Fitting(PaddedSubBlockSize(Size() - start), UINT16_MAX);
+  for (size_t i = 0; i < kLengthWidth; ++i)
+    message_.At(start + kLengthAt + i) = ByteOf(length, kLengthWidth, i);
+  return Zeros(start + length - Size());
+}
+
+size_t FrameWriter::Fitting(size_t value, size_t largest) const {
+  ThrowIfFalse(value <= largest, overflow_);
+  return value;
+}
+
+FrameWriter& AppendIsiBandMask(int32_t band, FrameWriter& request) {
+  return request.U32(BandNumberToMask(band));
+}

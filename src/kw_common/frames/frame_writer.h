@@ -1,0 +1,79 @@
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+
+#include "kw_common/communicationstream/message.h"
+#include "kw_common/frames/wire_format.h"
+#include "kw_common/rf/fixed_point.h"
+#include "kw_radiokit_impl/core/checks.h"
+
+// No real number: it must say how it is rounded.
+template <class T>
+concept WireInteger = std::integral<T> || std::is_enum_v<T>;
+
+// Builds a request field by field, in wire order. Calls can be chained, and are evaluated in order.
+class FrameWriter {
+ public:
+  FrameWriter(uint8_t resource, uint8_t messageId, ByteOrder order = ByteOrder::kBigEndian);
+  FrameWriter(FrameWriter&&) = default;
+
+  FrameWriter& ToDevice(uint8_t receiver);
+  // What to fail with when a count, a sub-block or the frame outgrows its field; E_INVALIDARG until set.
+  FrameWriter& OnOverflow(Failure failure);
+
+  // Values keep their low bits, as phones expect.
+  FrameWriter& U8(WireInteger auto value) { return Put(static_cast<uint32_t>(value), 1); }
+  FrameWriter& U16(WireInteger auto value) { return Put(static_cast<uint32_t>(value), 2); }
+  FrameWriter& U32(WireInteger auto value) { return Put(static_cast<uint32_t>(value), 4); }
+  FrameWriter& Fixed16(double value, int fractionBits) { return U16(ToFixedPoint(value, fractionBits)); }
+  FrameWriter& Fixed32(double value, int fractionBits) { return U32(ToFixedPoint(value, fractionBits)); }
+
+  // Counts must fit.
+  FrameWriter& Count8(size_t count) { return U8(Fitting(count, UINT8_MAX)); }
+  FrameWriter& Count16(size_t count) { return U16(Fitting(count, UINT16_MAX)); }
+  FrameWriter& Count32(size_t count) { return U32(Fitting(count, UINT32_MAX)); }
+
+  FrameWriter& Zeros(size_t count);
+  FrameWriter& EachU8(const auto& values) {
+    for (const auto value : values) U8(value);
+    return *this;
+  }
+  FrameWriter& EachU16(const auto& values) {
+    for (const auto value : values) U16(value);
+    return *this;
+  }
+  FrameWriter& EachU32(const auto& values) {
+    for (const auto value : values) U32(value);
+    return *this;
+  }
+  FrameWriter& EachFixed16(const auto& values, int fractionBits) {
+    for (const double value : values) Fixed16(value, fractionBits);
+    return *this;
+  }
+
+  // Puts a header before the fields that `writeFields` writes, and fill after them.
+  FrameWriter& SubBlock(uint16_t id, const auto& writeFields) {
+    const size_t start = Size();
+    U16(id).U16(0);
+    writeFields();
+    return EndSubBlock(start);
+  }
+
+  size_t Size() const { return message_.GetLength(); }
+  // The finished frame. Fails when it is too long to send.
+  Xev::Communication::CIsiMessage& Message();
+
+ private:
+  FrameWriter& Put(uint32_t value, size_t width);
+  uint8_t ByteOf(uint32_t value, size_t width, size_t index) const;
+  FrameWriter& EndSubBlock(size_t start);
+  size_t Fitting(size_t value, size_t largest) const;
+
+  Xev::Communication::CIsiMessage message_;
+  ByteOrder order_;
+  Failure overflow_ = E_INVALIDARG;
+};
+
+// The four-byte band field of a GSM or WCDMA band.
+FrameWriter& AppendIsiBandMask(int32_t band, FrameWriter& request);

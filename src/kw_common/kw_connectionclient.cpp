@@ -1,0 +1,117 @@
+#include "kw_common/kw_connectionclient.h"
+
+#include <utility>
+
+#include "kw_radiokit_impl/core/errors.h"
+#include "kw_radiokit_impl/core/reporter.h"
+#include "kw_radiokit_impl/core/text.h"
+
+using Xev::Communication::CStream;
+using Xev::Communication::kReceiveBufferSize;
+
+CConnectionClientImpl::CConnectionClientImpl(const ISetSubsystemAccessImpl& host, const std::string& typeName,
+                                             IDLogInterface* log)
+    : host_(host), typeName_(typeName), log_(log) {}
+
+SharedStream CConnectionClientImpl::GetDefaultStream() {
+  if (auto stream = HeldStream()) return stream;
+  std::lock_guard building(buildLock_);
+  if (auto stream = HeldStream()) return stream;
+  return InitDefaultStream();
+}
+
+com::Ptr<IUnknown> CConnectionClientImpl::GetConnection() {
+  if (auto connection = HeldConnection()) return connection;
+  std::lock_guard building(buildLock_);
+  if (auto connection = HeldConnection()) return connection;
+  return Connect();
+}
+
+com::Ptr<IUnknown> CConnectionClientImpl::GetStreamConnection() {
+  const auto access = GetConnection().As<IConnectionStreamAccess>();
+  if (!access) {
+    throw Xev::CQueryInterfaceException(OriginText(Origin::current()), __uuidof(IConnectionStreamAccess),
+                                        ReportFrameworkError(log_, kNoStreamAccess));
+  }
+  com::Ptr<IUnknown> streamConnection;
+  ThrowIfFailed(access->GetStreamConnection(streamConnection.Put()));
+  return streamConnection;
+}
+
+// Runs in the final release, when no method can be running.
+void CConnectionClientImpl::ReleaseAllStreams() noexcept {
+  if (events_) events_->Close();
+  const std::string name = TraceName("ReleaseAllStreams");
+  const CTraceScope trace(log_, name.c_str());
+  IgnoreFailure([&] { DropDefaultStream(); });
+  events_.reset();
+  connection_.Reset();
+}
+
+com::Ptr<IUnknown> CConnectionClientImpl::HeldConnection() {
+  std::lock_guard lock(stateLock_);
+  return connection_;
+}
+
+com::Ptr<IUnknown> CConnectionClientImpl::Connect() {
+  const auto provider = GetService<IConnectionProvider>(host_.GetSubsystemAccess());
+  const auto connection = FromHost([&](IUnknown** out) { return provider->GetConnection(out); });
+  events_ = std::make_unique<com::DispatchEvents>(connection.Get(), __uuidof(_IConnectionEvents),
+                                                  [this](DISPID event, auto) { OnConnectionEvent(event); });
+  {
+    std::lock_guard lock(stateLock_);
+    connection_ = connection;
+  }
+  events_->Advise();
+  return connection;
+}
+
+SharedStream CConnectionClientImpl::HeldStream() {
+  std::lock_guard lock(stateLock_);
+  return defaultStream_;
+}
+
+SharedStream CConnectionClientImpl::InitDefaultStream() {
+  const std::string name = TraceName("InitDefaultStream");
+  const CTraceScope trace(log_, name.c_str());
+  std::unique_lock lock(stateLock_);
+  const unsigned dropsBefore = drops_;
+  lock.unlock();
+  const auto stream = std::make_shared<CStream>(GetStreamConnection().Get(), Widen(typeName_).c_str(),
+                                                kReceiveBufferSize, log_);
+  lock.lock();
+  // If the connection was initialised meanwhile, the stream may be on the old one: it serves this call only.
+  if (drops_ == dropsBefore) defaultStream_ = stream;
+  return stream;
+}
+
+void CConnectionClientImpl::DropDefaultStream() {
+  std::unique_lock lock(stateLock_);
+  SharedStream dropped = std::exchange(defaultStream_, nullptr);
+  ++drops_;
+  lock.unlock();
+  dropped.reset();
+  ReleaseStreams();
+}
+
+void CConnectionClientImpl::OnConnectionEvent(DISPID event) {
+  switch (event) {
+    case _IConnectionEvents::kEvent2: return OnConnectionEvent2();
+    case _IConnectionEvents::kConnectionInitialized: return OnConnectionInitialized();
+    case _IConnectionEvents::kEvent4: return OnConnectionEvent4();
+  }
+}
+
+void CConnectionClientImpl::OnConnectionInitialized() {
+  Guarded(log_, TraceName("OnConnectionInitialized").c_str(), [&] {
+    DropDefaultStream();
+    InitStreams(GetStreamConnection().Get());
+  });
+}
+
+std::string CConnectionClientImpl::TraceName(const char* method) const noexcept {
+  std::string name;
+  if (log_->IsAttached())
+    IgnoreFailure([&] { name = "CConnectionClientImpl<" + typeName_ + ">::" + method; });
+  return name;
+}

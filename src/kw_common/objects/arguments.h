@@ -1,0 +1,87 @@
+#pragma once
+
+// Reading the objects and arrays that the host passes in.
+
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "com/bstr.h"
+#include "com/object.h"
+#include "com/safe_array.h"
+#include "kw_radiokit_impl/core/checks.h"
+
+namespace detail {
+
+// What holds the value of an out parameter of type T*.
+template <class T>
+struct Owning {
+  using Type = T;
+};
+template <std::derived_from<IUnknown> I>
+struct Owning<I*> {
+  using Type = com::Ptr<I>;
+};
+template <>
+struct Owning<SAFEARRAY*> {
+  using Type = com::SafeArray;
+};
+template <>
+struct Owning<BSTR> {
+  using Type = com::Bstr;
+};
+
+template <class I, class IItem>
+IItem* ItemPointerOf(HRESULT (STDMETHODCALLTYPE I::*getItem)(long, IItem**));
+
+}  // namespace detail
+
+// Calls a getter of an object that may be the host's own, and passes on its failure.
+template <class I, class T>
+auto CallGetter(std::type_identity_t<I>& object, HRESULT (STDMETHODCALLTYPE I::*getter)(T*),
+                Origin origin = Origin::current()) {
+  typename detail::Owning<T>::Type value{};
+  if constexpr (std::is_pointer_v<T>) {
+    ThrowIfFailed((object.*getter)(value.Put()), origin);
+  } else {
+    ThrowIfFailed((object.*getter)(&value), origin);
+  }
+  return value;
+}
+
+// KW_GET(parameter, Band) is the value of parameter.get_Band, for a reference to an interface.
+#define KW_GET(object, Name) CallGetter(object, &std::remove_reference_t<decltype(object)>::get_##Name)
+
+// The items of a collection, in order. None is null: `nullItem` is the failure for one that is, and
+// without it that is the collection's own failure.
+template <class ICollection>
+auto ItemsOf(ICollection& collection, std::optional<Failure> nullItem = {},
+             Origin origin = Origin::current()) {
+  using IItem = std::remove_pointer_t<decltype(detail::ItemPointerOf(&ICollection::get_Item))>;
+  std::vector<com::Ptr<IItem>> items;
+  const long count = CallGetter(collection, &ICollection::get_Count, origin);
+  for (long i = 0; i < count; ++i) {
+    auto& item = items.emplace_back();
+    const HRESULT result = collection.get_Item(i + 1, item.Put());
+    if (!nullItem || result != E_NOINTERFACE) ThrowIfFailed(result, origin);
+    ThrowIfFalse(item, nullItem.value_or(Bare(E_POINTER)), origin);
+  }
+  return items;
+}
+
+// The T behind an interface pointer, for a feature that reads members which no interface shows.
+template <class T>
+T& RequireOwn(IUnknown* object, Failure nullOrForeign, Origin origin = Origin::current()) {
+  T* own = com::OwnObject<T>(object);
+  ThrowIfFalse(own, nullOrForeign, origin);
+  return *own;
+}
+
+// The elements of an array of T of one dimension. Any other array, or none, fails with `unusable`.
+template <class T>
+std::vector<T> ArrayToVector(SAFEARRAY* array, Failure unusable = Bare(E_INVALIDARG),
+                             Origin origin = Origin::current()) {
+  const auto elements = com::ElementsOf<T>(array);
+  ThrowIfFalse(elements, unusable, origin);
+  return {elements->begin(), elements->end()};
+}

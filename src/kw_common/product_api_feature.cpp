@@ -1,0 +1,38 @@
+#include "kw_common/product_api_feature.h"
+
+using namespace Xev::Communication;
+
+Reply CPhoneClient::Exchange(FrameWriter& request, const ReplyRules& rules) {
+  CIsiMessage reply(Log());
+  Exchange(request.Message(), reply, rules.timeoutMs);
+  return Reply(request.Message().GetBytes(), reply.GetBytes(), rules);
+}
+
+void CPhoneClient::Exchange(CMessageInterface& request, CMessageInterface& reply,
+                            std::optional<DWORD> timeoutMs) {
+  ThrowIfFailed(StreamWithTimeout(timeoutMs)->SendAndWait(request, reply));
+}
+
+void CPhoneClient::Send(FrameWriter& request) {
+  CIsiMessage& message = request.Message();
+  ThrowIfFailed(GetDefaultStream()->Send(message));
+}
+
+void CPhoneClient::ClearAndSend(FrameWriter& request) {
+  CIsiMessage& message = request.Message();
+  const SharedStream stream = GetDefaultStream();
+  ThrowIfFailed(stream->ClearBuffer());
+  ThrowIfFailed(stream->Send(message));
+}
+
+Reply CPhoneClient::Receive(const ReplyRules& rules) {
+  CIsiMessage reply(Log());
+  ThrowIfFailed(StreamWithTimeout(rules.timeoutMs)->Wait(reply));
+  return Reply({}, reply.GetBytes(), rules);
+}
+
+SharedStream CPhoneClient::StreamWithTimeout(std::optional<DWORD> timeoutMs) {
+  SharedStream stream = GetDefaultStream();
+  if (timeoutMs) stream->SetOption(kReceiveTimeout, *timeoutMs);
+  return stream;
+}

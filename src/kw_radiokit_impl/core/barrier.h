@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <type_traits>
+
+#include "kw_radiokit_impl/core/checks.h"
+#include "kw_radiokit_impl/core/log.h"
+
+HRESULT HResultFromException(IDLogInterface* log, const std::exception& exception) noexcept;
+HRESULT ReportUnknownException(IDLogInterface* log) noexcept;
+
+// A lambda, borrowed for one call. It returns an HRESULT, or nothing for S_OK.
+class GuardedBody {
+ public:
+  template <class Lambda>
+  GuardedBody(const Lambda& lambda) : lambda_(&lambda), call_(&Call<Lambda>) {}
+
+  HRESULT operator()() const { return call_(lambda_); }
+
+ private:
+  template <class Lambda>
+  static HRESULT Call(const void* erased) {
+    const auto& lambda = *static_cast<const Lambda*>(erased);
+    using Result = decltype(lambda());
+    static_assert(!std::is_same_v<Result, bool>, "a body returns an HRESULT or nothing");
+    if constexpr (std::is_void_v<Result>) {
+      lambda();
+      return S_OK;
+    } else {
+      return lambda();
+    }
+  }
+
+  const void* lambda_;
+  HRESULT (*call_)(const void*);
+};
+
+// The barrier: runs `body` between the trace records of `traceName` and turns whatever it throws into an
+// HRESULT. `log` and `traceName` may be null.
+HRESULT Guarded(IDLogInterface* log, const char* traceName, GuardedBody body) noexcept;
+
+// The barrier of an object that has no log.
+inline HRESULT Guarded(GuardedBody body) noexcept { return Guarded(nullptr, nullptr, body); }
+
+// Runs `body` and drops whatever it throws, reporting nothing.
+void IgnoreFailure(GuardedBody body) noexcept;
+
+// Runs `body`. Where a callee of it fails (Xev::CHrException), fails with `replacement` instead.
+void ReplaceFailure(Failure replacement, GuardedBody body, Origin origin = Origin::current());
