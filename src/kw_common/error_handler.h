@@ -11,6 +11,16 @@
 class CErrorHandler {
  public:
   IDLogInterface* Log() const { return log_.get(); }
+  // For code that may outlive the object.
+  SharedLog ShareLog() const { return log_; }
+
+  // A line of text at the trace level, perhaps followed by a number in decimal.
+  void Trace(std::string_view text) const noexcept {
+    WriteLog(Log(), kTraceLevel, [&] { return CLogEntry::Text(text); });
+  }
+  void Trace(std::string_view text, long number) const noexcept {
+    WriteLog(Log(), kTraceLevel, [&] { return CLogEntry::Text(text).AppendLong(number); });
+  }
 
   HRESULT Guarded(const char* traceName, GuardedBody body) const noexcept {
     return ::Guarded(Log(), traceName, body);

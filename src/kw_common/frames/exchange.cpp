@@ -54,6 +54,13 @@ Inserts FrameInserts(ByteView first, ByteView second) {
   return {GetIsiServerName(first), FormatHexDump(first), FormatHexDump(second)};
 }
 
+void CheckStatus(const StatusMap& map, long status, CMessageInterface& first, CMessageInterface& second,
+                 Origin origin) {
+  if (const HRESULT code = map[status]; FAILED(code)) {
+    Throw(code, FrameInserts(*first.GetData(), *second.GetData()), origin);
+  }
+}
+
 namespace Xev::ServerApi {
 
 bool IsServiceNotAuthenticated(ByteView frame) {

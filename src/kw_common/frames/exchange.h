@@ -75,6 +75,10 @@ class Reply : public FrameReader {
 // The inserts of a reply error: the server of `first`, and both frames in hex.
 Inserts FrameInserts(ByteView first, ByteView second);
 
+// Reply::CheckStatus for the ISI library's messages; `first` and `second` fill the inserts.
+void CheckStatus(const StatusMap& map, long status, Xev::Communication::CMessageInterface& first,
+                 Xev::Communication::CMessageInterface& second, Origin origin = Origin::current());
+
 namespace Xev::ServerApi {
 
 bool IsServiceNotAuthenticated(ByteView frame);

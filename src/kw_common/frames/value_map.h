@@ -24,7 +24,7 @@ class ValueMap {
   }
 
  private:
-  std::array<Row, 24> rows_{};
+  std::array<Row, 32> rows_{};
   size_t size_ = 0;
   long otherwise_;
 };
