@@ -1,0 +1,70 @@
+#include "kw_radiokit_impl/feature_haltxcontrol/haltxcontrol_idl.h"
+#include "sim/installation.h"
+#include "support/support.h"
+
+namespace {
+
+using namespace support;
+
+class ModuleTest : public FeatureTest {
+ protected:
+  com::Ptr<IClassFactory> Factory() {
+    com::Ptr<IClassFactory> factory;
+    EXPECT_OK(GetClassObject(__uuidof(HalTxControl), __uuidof(IClassFactory), factory.PutVoid()));
+    return factory;
+  }
+};
+
+TEST_F(ModuleTest, HandsOutOneClassObjectAClass) {
+  EXPECT_EQ(Factory().Get(), Factory().Get());
+  void* result = this;
+  EXPECT_HR(GetClassObject(__uuidof(IHalTxControl), __uuidof(IClassFactory), &result),
+            CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(result, nullptr);
+  EXPECT_HR(GetClassObject(__uuidof(HalTxControl), __uuidof(IDispatch), &result), E_NOINTERFACE);
+  EXPECT_HR(GetClassObject(__uuidof(HalTxControl), __uuidof(IClassFactory), nullptr), E_POINTER);
+  EXPECT_HR(Factory()->CreateInstance(host.Access(), __uuidof(IUnknown), &result), CLASS_E_NOAGGREGATION);
+  EXPECT_HR(Factory()->CreateInstance(nullptr, __uuidof(IClassFactory), &result), E_NOINTERFACE);
+}
+
+TEST_F(ModuleTest, AnythingThatTheHostHoldsKeepsItLoaded) {
+  auto factory = Factory();
+  EXPECT_HR(CanUnloadNow(), S_FALSE);
+  factory->LockServer(TRUE);
+  factory.Reset();
+  EXPECT_HR(CanUnloadNow(), S_FALSE);
+  Factory()->LockServer(FALSE);
+  EXPECT_OK(CanUnloadNow());
+  const auto child = Get(Create<IHalTxControl, HalTxControl>(), &IHalTxControl::CreateGsmTxControlParameter);
+  EXPECT_HR(CanUnloadNow(), S_FALSE);
+}
+
+DWORD FirstFreeThreadSlot() {
+  const DWORD slot = TlsAlloc();
+  TlsFree(slot);
+  return slot;
+}
+
+// A failing call throws inside, which is when the run-time library takes its thread-local slot.
+void LoadFailAndFree() {
+  const com::UniqueModule library(LoadLibraryA(sim::BuildPath("dist\\kw_radiokit_impl.dll").c_str()));
+  const auto address = reinterpret_cast<void*>(GetProcAddress(library.get(), "DllGetClassObject"));
+  com::Ptr<IClassFactory> factory;
+  ASSERT_OK(reinterpret_cast<LPFNGETCLASSOBJECT>(address)(__uuidof(HalTxControl), __uuidof(IClassFactory),
+                                                          factory.PutVoid()));
+  com::Ptr<IHalTxControl> feature;
+  ASSERT_OK(factory->CreateInstance(nullptr, __uuidof(IHalTxControl), feature.PutVoid()));
+  EXPECT_HR(CallByName(feature, L"RfStop").result, 0x840E0005);
+}
+
+using ReloadTest = PhoneTest;
+
+TEST_F(ReloadTest, LoadsAndFreesWithoutUsingUpThreadSlots) {
+  LoadFailAndFree();
+  const DWORD before = FirstFreeThreadSlot();
+  for (int i = 0; i < 20; ++i) LoadFailAndFree();
+  EXPECT_EQ(FirstFreeThreadSlot(), before);
+  EXPECT_EQ(GetModuleHandleA("kw_radiokit_impl.dll"), nullptr);
+}
+
+}  // namespace
