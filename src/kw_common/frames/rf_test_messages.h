@@ -31,6 +31,22 @@ inline FrameWriter GsmBandRequest(uint8_t messageId, int32_t band, size_t count)
   return BandRequest(messageId, kGsmSystem, GsmBandNumberToMask(band), count);
 }
 
+// A reply that must have a status, and that status 0. All else fails with `code`; its id is not looked at.
+constexpr ReplyRules StatusRequired(HRESULT code) {
+  return {.timeoutMs = kReplyTimeoutMs,
+          .refused = code,
+          .shortestReply = kSizeWithStatus,
+          .tooShort = code,
+          .status = FailUnlessZero(code)};
+}
+
+// The same, but a reply that ends before its status is a success.
+constexpr ReplyRules StatusIfPresent(HRESULT code) {
+  ReplyRules rules = StatusRequired(code);
+  rules.shortIsSuccess = true;
+  return rules;
+}
+
 // The sub-blocks of a tuning, band-write or band-read reply:
 //   for (ResultWalk results(reply); results.More();) Decode(results.NextSubBlock());
 class ResultWalk : public FrameReader {

@@ -85,3 +85,10 @@ std::vector<T> ArrayToVector(SAFEARRAY* array, Failure unusable = Bare(E_INVALID
   ThrowIfFalse(elements, unusable, origin);
   return {elements->begin(), elements->end()};
 }
+
+// The same for an argument SAFEARRAY(T)*. Without a pointer, or an array behind it, it fails with `missing`.
+template <class T>
+std::vector<T> ArrayArgument(SAFEARRAY** array, Failure missing, Origin origin = Origin::current()) {
+  ThrowIfFalse(array && *array, missing, origin);
+  return ArrayToVector<T>(*array, Bare(E_INVALIDARG), origin);
+}

@@ -43,6 +43,7 @@ HRESULT PutArray(const PropertyRules& rules, std::vector<T>& member, SAFEARRAY**
                  std::optional<size_t> count) noexcept {
   return Guarded([&] {
     ThrowIfFalse(array, rules.nullPointer);
+    ThrowIfFalse(*array, rules.noArray.value_or(rules.badArray));
     std::vector<T> values = ArrayToVector<T>(*array, rules.badArray);
     ThrowIfFalse(!count || values.size() == *count, rules.outOfRange);
     member = std::move(values);

@@ -31,6 +31,8 @@ struct PropertyRules {
   std::optional<Failure> badIndex = {};     // `outOfRange` unless given
   Failure badArray = Bare(E_INVALIDARG);    // no array, another element type or several dimensions
   bool emptyArrayIsNull = false;            // what an array getter hands out for no elements
+  std::optional<Failure> noArray = {};      // a pointer to a null array; `badArray` unless given
+  bool toErrorHandler = false;  // with bare codes: the object's own `Error` reports and logs each failure
 };
 
 // The values that a put accepts. NaN is never among them.
@@ -126,12 +128,19 @@ HRESULT AccessTo(auto& object) {
   return S_OK;
 }
 
+HRESULT Outcome(const auto& object, const PropertyRules& rules, HRESULT result) noexcept {
+  if constexpr (requires { object.Error(result); }) {
+    if (rules.toErrorHandler && FAILED(result)) return object.Error(result);
+  }
+  return result;
+}
+
 }  // namespace property
 
-#define KW_ACCESSOR(signature, body)                  \
-  STDMETHODIMP signature override {                   \
-    const HRESULT access = property::AccessTo(*this); \
-    return FAILED(access) ? access : property::body;  \
+#define KW_ACCESSOR(signature, body)                                                           \
+  STDMETHODIMP signature override {                                                            \
+    const HRESULT access = property::AccessTo(*this);                                          \
+    return FAILED(access) ? access : property::Outcome(*this, kPropertyRules, property::body); \
   }
 
 #define KW_READ_ONLY(Type, Name, ...)                                    \
