@@ -11,6 +11,12 @@ constexpr IID kObjectRootId = {0x5d1c7e0a, 0x83b4, 0x4f6e, {0x9a, 0x27, 0xc4, 0x
 // The count during the final release: references taken and dropped then cannot bring it to 0 again.
 constexpr long kGoing = LONG_MIN / 2;
 
+void CALLBACK ReleaseInPool(PTP_CALLBACK_INSTANCE, void* object) {
+  const HRESULT entered = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  static_cast<IUnknown*>(object)->Release();
+  if (SUCCEEDED(entered)) CoUninitialize();
+}
+
 }  // namespace
 
 HRESULT ObjectRoot::Query(REFIID iid, void** result) noexcept {
@@ -43,6 +49,16 @@ Ptr<IUnknown> ObjectRoot::KeepAlive() noexcept {
     if (references_.compare_exchange_weak(count, count + 1)) return Ptr<IUnknown>::Attach(this);
   }
   return nullptr;
+}
+
+void ObjectRoot::ReleaseOffThread(Ptr<IUnknown> kept) noexcept {
+  for (long count = references_; count > 1;) {
+    if (references_.compare_exchange_weak(count, count - 1)) return (void)kept.Detach();
+  }
+  TP_CALLBACK_ENVIRON environment;
+  InitializeThreadpoolEnvironment(&environment);
+  SetThreadpoolCallbackLibrary(&environment, Module::Handle());  // the callback outlasts the module's lock
+  if (TrySubmitThreadpoolCallback(ReleaseInPool, kept.Get(), &environment)) (void)kept.Detach();
 }
 
 ObjectRoot* ObjectRoot::Of(IUnknown* object) noexcept {

@@ -27,6 +27,9 @@ class ObjectRoot : public ISupportErrorInfo {
 
   // A reference for code that holds none, such as an event thread; null once the object is going.
   Ptr<IUnknown> KeepAlive() noexcept;
+  // Gives up such a reference on a thread that the final release would wait for or unload, such as the
+  // transport's. If it is the last one, a thread of the system's pool releases it.
+  void ReleaseOffThread(Ptr<IUnknown> kept) noexcept;
 
   // The root of `object` if this module made it, else null. Valid for as long as `object` is.
   static ObjectRoot* Of(IUnknown* object) noexcept;
