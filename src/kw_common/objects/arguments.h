@@ -52,20 +52,25 @@ auto CallGetter(std::type_identity_t<I>& object, HRESULT (STDMETHODCALLTYPE I::*
 // KW_GET(parameter, Band) is the value of parameter.get_Band, for a reference to an interface.
 #define KW_GET(object, Name) CallGetter(object, &std::remove_reference_t<decltype(object)>::get_##Name)
 
-// The items of a collection, in order. None is null: `nullItem` is the failure for one that is, and
-// without it that is the collection's own failure.
+// The item of a collection at an index from 1. It is not null: `nullItem` is the failure for one that is,
+// and without it that is the collection's own failure.
+template <class ICollection>
+auto ItemAt(ICollection& collection, long index, std::optional<Failure> nullItem = {},
+            Origin origin = Origin::current()) {
+  com::Ptr<std::remove_pointer_t<decltype(detail::ItemPointerOf(&ICollection::get_Item))>> item;
+  const HRESULT result = collection.get_Item(index, item.Put());
+  if (!nullItem || result != E_NOINTERFACE) ThrowIfFailed(result, origin);
+  ThrowIfFalse(item, nullItem.value_or(Bare(E_POINTER)), origin);
+  return item;
+}
+
+// All of them, in order.
 template <class ICollection>
 auto ItemsOf(ICollection& collection, std::optional<Failure> nullItem = {},
              Origin origin = Origin::current()) {
-  using IItem = std::remove_pointer_t<decltype(detail::ItemPointerOf(&ICollection::get_Item))>;
-  std::vector<com::Ptr<IItem>> items;
+  std::vector<decltype(ItemAt(collection, 1))> items;
   const long count = CallGetter(collection, &ICollection::get_Count, origin);
-  for (long i = 0; i < count; ++i) {
-    auto& item = items.emplace_back();
-    const HRESULT result = collection.get_Item(i + 1, item.Put());
-    if (!nullItem || result != E_NOINTERFACE) ThrowIfFailed(result, origin);
-    ThrowIfFalse(item, nullItem.value_or(Bare(E_POINTER)), origin);
-  }
+  for (long i = 0; i < count; ++i) items.push_back(ItemAt(collection, i + 1, nullItem, origin));
   return items;
 }
 
