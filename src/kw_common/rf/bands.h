@@ -26,6 +26,7 @@ constexpr BandRange kEutranBands{46, 77};
 // The system codes that go with a mask on the wire.
 constexpr uint16_t kGsmSystem = 1;
 constexpr uint16_t kWcdmaSystem = 2;
+constexpr uint16_t kEutranSystem = 4;
 
 // 5, 6 and 7 are second numbers of three WCDMA bands.
 constexpr int32_t ResolveWcdmaAlias(int32_t band) {
