@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "helpers/byte_functions.h"
-
-enum class ByteOrder { kBigEndian, kLittleEndian };
+#include "portable/byte_order.h"
 
 // A sub-block is a 16-bit id, a 16-bit length that counts these four bytes, its fields, and zero fill.
 constexpr size_t kSubBlockHeaderSize = 4;
