@@ -1,0 +1,65 @@
+// Any bytes must give a decoded object or the library's exception.
+//
+// An input is the index of a class, a byte of options, the object's version, and then the data.
+
+#include <cstdlib>
+
+#include "helpers/byte_functions.h"
+#include "helpers/wire_format.h"
+#include "kw_server/all_classes.h"
+
+namespace Xev::ServerApi {
+namespace {
+
+using namespace Communication;
+
+enum Position { kClass, kOptions, kZzz, kYyy, kData };
+enum Option { kRepairHeader = 1, kRepairMessageId = 2, kSetVersion = 4 };
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Few inputs would get past the header by chance.
+void Repair(Bytes& frame, const ClassInfo& info, uint8_t options) {
+  if (frame.size() <= kMessageIdOffset) return;
+  if (options & kRepairHeader) {
+    frame[kResourceOffset] = info.server.resource;
+    frame[kLengthOffset] = GetByte1(frame.size() - kUncountedFrameBytes);
+    frame[kLengthOffset + 1] = GetByte0(frame.size() - kUncountedFrameBytes);
+  }
+  if (options & kRepairMessageId) frame[kMessageIdOffset] = info.id;
+}
+
+void Feed(CIsiObject& object, Bytes data, uint8_t options) {
+  if (auto* element = dynamic_cast<CElementBase*>(&object)) {
+    Require(element->Decode(data) <= data.size());
+    element->Encode();
+  } else {
+    Repair(data, object.GetInfo(), options);
+    object.SetData(data);
+    Require(*object.GetData() == data);
+  }
+}
+
+void Run(ByteView input) {
+  if (input.size() < kData) return;
+  static_assert(std::size(kAllClasses) <= UINT8_MAX + 1);
+  const auto object = kAllClasses[input[kClass] % std::size(kAllClasses)].create();
+  if (input[kOptions] & kSetVersion) object->SetVersion({input[kZzz], input[kYyy]});
+
+  // A finding must not depend on the inputs before it.
+  object->GetInfo().server.currentVersion = object->GetVersion();
+  try {
+    Feed(*object, Bytes(input.begin() + kData, input.end()), input[kOptions]);
+  } catch (const CException&) {
+  }
+}
+
+}  // namespace
+}  // namespace Xev::ServerApi
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Xev::ServerApi::Run({data, size});
+  return 0;
+}
