@@ -80,14 +80,15 @@ template <const Server& server>
 void ThrowIfRefusal(ByteView frame) {
   if (!IsCommonMessage(frame)) return;
   if (CCommServiceNotIdentifiedResp<server> reply; DecodesAs(reply, frame)) {
-    ThrowError(Origin(server.path), kServiceNotIdentified,
+    ThrowError(OriginText(server.path), kServiceNotIdentified,
                {server.resource, reply.GetNotServedMessageid(), reply.GetNotServedSubmessageid()});
   }
   if (CCommIsaEntityNotReachableResp<server> reply; DecodesAs(reply, frame)) {
-    ThrowError(Origin(server.path), kEntityNotReachable, {server.resource, reply.GetNotDeliveredMessageid()});
+    ThrowError(OriginText(server.path), kEntityNotReachable,
+               {server.resource, reply.GetNotDeliveredMessageid()});
   }
   if (CCommServiceNotAuthenticatedResp<server> reply; DecodesAs(reply, frame)) {
-    ThrowError(Origin(server.path), kServiceNotAuthenticated);
+    ThrowError(OriginText(server.path), kServiceNotAuthenticated);
   }
 }
 

@@ -24,7 +24,7 @@ void AppendBcdDigits(ByteOrder order, uint8_t byte, std::u16string& text) {
 }  // namespace
 
 uint32_t CCount::CheckCount16() const {
-  if (value_ > UINT16_MAX) ThrowError(Origin(kPath), kCountTooLarge, {value_, UINT16_MAX});
+  if (value_ > UINT16_MAX) ThrowError(OriginText(kPath), kCountTooLarge, {value_, UINT16_MAX});
   return value_;
 }
 
@@ -34,22 +34,23 @@ CDecoder::CDecoder(std::string name, CIsiVersion version, CodingMode mode, ByteV
 }
 
 void CDecoder::CheckFrameHeader(uint8_t resource) {
-  if (data_.size() < kFrameHeaderSize) ThrowError(Origin(kPath), kFrameTooShort, {name_, kFrameHeaderSize});
+  if (data_.size() < kFrameHeaderSize)
+    ThrowError(OriginText(kPath), kFrameTooShort, {name_, kFrameHeaderSize});
 
   position_ = Communication::kResourceOffset;
   const uint8_t sender = ReadU8();
-  if (sender != resource) ThrowError(Origin(kPath), kWrongResource, {name_, resource, sender});
+  if (sender != resource) ThrowError(OriginText(kPath), kWrongResource, {name_, resource, sender});
 
   const size_t expected = data_.size() - kUncountedFrameBytes;
   const uint16_t length = ReadU16(ByteOrder::kBigEndian);
-  if (length != expected) ThrowError(Origin(kPath), kWrongFrameLength, {name_, expected, length});
+  if (length != expected) ThrowError(OriginText(kPath), kWrongFrameLength, {name_, expected, length});
 
   position_ = kFrameHeaderSize;
 }
 
 // The one place that touches the data.
 uint8_t CDecoder::ReadU8() {
-  if (position_ >= data_.size()) ThrowError(Origin(kPath), kEndOfData, {name_});
+  if (position_ >= data_.size()) ThrowError(OriginText(kPath), kEndOfData, {name_});
   return data_[position_++];
 }
 
@@ -73,19 +74,19 @@ void CDecoder::ReadSigned(ByteOrder order, unsigned width, int32_t& value) {
 CCount CDecoder::ReadCount(ByteOrder order, unsigned width) { return CCount(Read(order, width)); }
 
 uint32_t CDecoder::Peek(unsigned width) {
-  if (GetUnread().empty()) ThrowError(Origin(kPath), kNothingToPeek, {name_});
+  if (GetUnread().empty()) ThrowError(OriginText(kPath), kNothingToPeek, {name_});
   CDecoder ahead = *this;
   return ahead.Read(ByteOrder::kBigEndian, width == 8 ? 8 : 16);
 }
 
 void CDecoder::ExpectMessageId(ByteOrder order, unsigned width, uint32_t expected) {
   const uint32_t id = Read(order, width);
-  if (id != expected) ThrowError(Origin(kPath), kWrongMessageId, {name_, expected, id});
+  if (id != expected) ThrowError(OriginText(kPath), kWrongMessageId, {name_, expected, id});
 }
 
 void CDecoder::ExpectSubMessageId(ByteOrder order, unsigned width, uint32_t expected) {
   const uint32_t id = Read(order, width);
-  if (id != expected) ThrowError(Origin(kPath), kWrongSubMessageId, {name_, expected, id});
+  if (id != expected) ThrowError(OriginText(kPath), kWrongSubMessageId, {name_, expected, id});
 }
 
 void CDecoder::ExpectSubBlockId(ByteOrder order, unsigned width, uint32_t expected) {
@@ -94,12 +95,12 @@ void CDecoder::ExpectSubBlockId(ByteOrder order, unsigned width, uint32_t expect
 }
 
 void CDecoder::ThrowUnexpectedSubBlockId(uint32_t id) const {
-  ThrowError(Origin(kPath), kUnexpectedSubBlock, {name_, id});
+  ThrowError(OriginText(kPath), kUnexpectedSubBlock, {name_, id});
 }
 
 void CDecoder::ReadLength(ByteOrder order, unsigned width) {
   const uint32_t length = Read(order, width);
-  if (length > data_.size()) ThrowError(Origin(kPath), kLengthBeyondData, {name_, length, data_.size()});
+  if (length > data_.size()) ThrowError(OriginText(kPath), kLengthBeyondData, {name_, length, data_.size()});
   limit_ = length;
 }
 
@@ -148,9 +149,9 @@ void CDecoder::ReadFixedString(ByteOrder order, CharacterType type, std::u16stri
 
 size_t CDecoder::Finish() {
   if (mode_ != CodingMode::kSubBlock) return position_;
-  if (position_ > limit_) ThrowError(Origin(kPath), kBadSubBlockEnd, {name_});
+  if (position_ > limit_) ThrowError(OriginText(kPath), kBadSubBlockEnd, {name_});
   while (position_ < limit_) {
-    if (ReadU8() != 0) ThrowError(Origin(kPath), kBadSubBlockEnd, {name_});
+    if (ReadU8() != 0) ThrowError(OriginText(kPath), kBadSubBlockEnd, {name_});
   }
   return limit_;
 }

@@ -34,7 +34,7 @@ uint32_t BcdDigit(char16_t character) {
   if (character >= u'A' && character <= u'F') return character - u'A' + 10;
   if (character >= u'a' && character <= u'f') return character - u'a' + 10;
   if (character == u' ') return kBcdFill;
-  ThrowError(Origin(kPath), kNotBcd, CharacterInserts(character));
+  ThrowError(OriginText(kPath), kNotBcd, CharacterInserts(character));
 }
 
 Units BcdUnits(ByteOrder order, std::u16string_view text) {
@@ -50,7 +50,7 @@ Units BcdUnits(ByteOrder order, std::u16string_view text) {
 void AppendCharacter(Units& units, CharacterType type, char16_t character) {
   if ((type == CharacterType::k8Bit && character > UINT8_MAX) ||
       (type == CharacterType::kUtf8 && character > kLastTwoByteUtf8)) {
-    ThrowError(Origin(kPath), kCharacterTooWide, CharacterInserts(character));
+    ThrowError(OriginText(kPath), kCharacterTooWide, CharacterInserts(character));
   }
   if (type == CharacterType::kUtf8 && character > kLastAscii) {
     units.push_back(kUtf8Lead + (character >> kUtf8ContinuationBits));
@@ -114,14 +114,14 @@ void CEncoder::WriteU32(ByteOrder order, uint32_t value) { Append(order, 32, val
 
 void CEncoder::WriteUnsigned(ByteOrder order, unsigned width, uint32_t value) {
   if (!FitsUnsigned(value, StoredBits(width))) {
-    ThrowError(Origin(kPath), kUnsignedOutOfRange, {name_, value, width});
+    ThrowError(OriginText(kPath), kUnsignedOutOfRange, {name_, value, width});
   }
   Append(order, width, value);
 }
 
 void CEncoder::WriteSigned(ByteOrder order, unsigned width, int32_t value) {
   if (!FitsSigned(value, StoredBits(width))) {
-    ThrowError(Origin(kPath), kSignedOutOfRange, {name_, value, width});
+    ThrowError(OriginText(kPath), kSignedOutOfRange, {name_, value, width});
   }
   Append(order, width, static_cast<uint32_t>(value));
 }
@@ -147,7 +147,7 @@ void CEncoder::WriteStringWithLength(ByteOrder order, CharacterType type, bool t
 }
 
 void CEncoder::BeginSubBlockLength(ByteOrder order, unsigned width) {
-  if (width > 16) ThrowError(Origin(kPath), kUnsupported, {name_, "32-bit sub block IDs"});
+  if (width > 16) ThrowError(OriginText(kPath), kUnsupported, {name_, "32-bit sub block IDs"});
   length_ = {GetSize(), order, width};
   WriteUnsigned(order, width, 0);
 }
@@ -161,17 +161,17 @@ CFieldReference CEncoder::AddReference(ByteOrder order, unsigned width) {
 void CEncoder::PatchField(size_t position, ByteOrder order, unsigned width, uint32_t value, unsigned bits,
                           unsigned shift) {
   if (width == 0 || position > GetSize() || FieldSize(width) > GetSize() - position) {
-    ThrowError(Origin(kPath), kPatchOutsideData, {name_});
+    ThrowError(OriginText(kPath), kPatchOutsideData, {name_});
   }
   if (bits != 0) {
     if (shift >= 32 || !FitsSigned(static_cast<int32_t>(value), bits)) {
-      ThrowError(Origin(kPath), kPatchDoesNotFit, {name_});
+      ThrowError(OriginText(kPath), kPatchDoesNotFit, {name_});
     }
     value = value << shift | Load(position, order, width);
   }
   if (!FitsUnsigned(value, StoredBits(width)) &&
       !FitsSigned(static_cast<int32_t>(value), StoredBits(width))) {
-    ThrowError(Origin(kPath), kPatchDoesNotFit, {name_});
+    ThrowError(OriginText(kPath), kPatchDoesNotFit, {name_});
   }
   Store(position, order, width, value);
 }
@@ -184,14 +184,14 @@ counting_ptr<Bytes> CEncoder::Finish() {
 
 void CEncoder::FinishMessage() {
   const size_t length = GetSize() - kUncountedFrameBytes;
-  if (!FitsUnsigned(length, 16)) ThrowError(Origin(kPath), kMessageTooLong, {name_});
+  if (!FitsUnsigned(length, 16)) ThrowError(OriginText(kPath), kMessageTooLong, {name_});
   Store(Communication::kLengthOffset, ByteOrder::kBigEndian, 16, static_cast<uint32_t>(length));
 }
 
 void CEncoder::FinishSubBlock() {
-  if (PaddingSize(GetSize(), kAlignmentBits) != 0) ThrowError(Origin(kPath), kSubBlockUnaligned, {name_});
+  if (PaddingSize(GetSize(), kAlignmentBits) != 0) ThrowError(OriginText(kPath), kSubBlockUnaligned, {name_});
   if (!FitsUnsigned(GetSize(), length_.width == 8 ? 8 : 16)) {
-    ThrowError(Origin(kPath), kSubBlockTooLong, {name_});
+    ThrowError(OriginText(kPath), kSubBlockTooLong, {name_});
   }
   PatchField(length_.position, length_.order, length_.width, static_cast<uint32_t>(GetSize()));
 }

@@ -17,7 +17,7 @@ CIsiObject::CIsiObject(const ClassInfo& info)
 
 void CIsiObject::AdoptVersion(CIsiVersion version) {
   if (!info_->versions.Contains(version)) {
-    ThrowError(Origin(info_->server.path, info_->line), kVersionOutOfRange,
+    ThrowError(OriginText(info_->server.path, info_->line), kVersionOutOfRange,
                {FullName("SetIsiVersion()"), version.GetZzz(), version.GetYyy()});
   }
   SetVersion(version);

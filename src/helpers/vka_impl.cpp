@@ -16,7 +16,7 @@ bool MeansAnotherMessage(int32_t code) {
 
 }  // namespace
 
-std::string Origin(std::string_view path, unsigned line) {
+std::string OriginText(std::string_view path, unsigned line) {
   return std::string(path) + "(" + std::to_string(line) + ") : Error: ";
 }
 
@@ -25,17 +25,17 @@ void ThrowError(std::string origin, int32_t code, Inserts inserts) {
 }
 
 void CheckIndex(size_t index, size_t count, const std::string& accessor) {
-  if (count == 0) ThrowError(Origin(kPath), kListEmpty, {accessor, index});
-  if (index >= count) ThrowError(Origin(kPath), kIndexOutOfRange, {accessor, index, count - 1});
+  if (count == 0) ThrowError(OriginText(kPath), kListEmpty, {accessor, index});
+  if (index >= count) ThrowError(OriginText(kPath), kIndexOutOfRange, {accessor, index, count - 1});
 }
 
 void CheckPresent(bool present, const std::string& name) {
-  if (!present) ThrowError(Origin(kPath), kFieldAbsent, {name});
+  if (!present) ThrowError(OriginText(kPath), kFieldAbsent, {name});
 }
 
 counting_ptr<Bytes> CBaseImpl::GetData() { return std::make_shared<Bytes>(raw_); }
 
-void CBaseImpl::SetData(ByteView) { ThrowError(Origin(kPath, kNotDecodableLine), kNotDecodable); }
+void CBaseImpl::SetData(ByteView) { ThrowError(OriginText(kPath, kNotDecodableLine), kNotDecodable); }
 
 bool CBaseImpl::TrySetData(ByteView bytes) {
   try {

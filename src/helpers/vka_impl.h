@@ -12,7 +12,7 @@
 namespace Xev::ServerApi {
 
 // The origin text of an error; hosts see it as the error's source.
-std::string Origin(std::string_view path, unsigned line = __builtin_LINE());
+std::string OriginText(std::string_view path, unsigned line = __builtin_LINE());
 
 [[noreturn]] void ThrowError(std::string origin, int32_t code, Inserts inserts = {});
 

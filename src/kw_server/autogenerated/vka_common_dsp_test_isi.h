@@ -30,11 +30,6 @@ class CResultsLayout : public CResponse<T> {
   uint32_t status_ = 0;
 };
 
-// Defines GetName(index) and GetNameCount() for the list of the class CName.
-#define KW_ISI_LIST_GETTERS(Name)                                                                    \
-  const C##Name& Get##Name(size_t index) const { return At(lists_.Of<C##Name>(), index, __func__); } \
-  size_t Get##Name##Count() const { return lists_.Of<C##Name>().size(); }
-
 class CCTestPaInfoReq : public CRequest<CCTestPaInfoReq> {
  public:
   static constexpr ClassInfo kInfo{kServer, "CCTestPaInfoReq", 0x01};
@@ -57,8 +52,14 @@ class CCTestPaInfoReq : public CRequest<CCTestPaInfoReq> {
 struct CCTestPaInfoResp
     : CResultsLayout<CCTestPaInfoResp, 16, CCTestSbPaInfo_000_001, CCTestSbPaBiasInfo_000_001> {
   static constexpr ClassInfo kInfo{kServer, "CCTestPaInfoResp", 0x02, From(0, 1)};
-  KW_ISI_LIST_GETTERS(CTestSbPaInfo_000_001)
-  KW_ISI_LIST_GETTERS(CTestSbPaBiasInfo_000_001)
+  const CCTestSbPaInfo_000_001& GetCTestSbPaInfo_000_001(size_t index) const {
+    return At(lists_.Of<CCTestSbPaInfo_000_001>(), index, __func__);
+  }
+  size_t GetCTestSbPaInfo_000_001Count() const { return lists_.Of<CCTestSbPaInfo_000_001>().size(); }
+  const CCTestSbPaBiasInfo_000_001& GetCTestSbPaBiasInfo_000_001(size_t index) const {
+    return At(lists_.Of<CCTestSbPaBiasInfo_000_001>(), index, __func__);
+  }
+  size_t GetCTestSbPaBiasInfo_000_001Count() const { return lists_.Of<CCTestSbPaBiasInfo_000_001>().size(); }
 };
 
 class CCTestIqFiltAlignReq : public CRequest<CCTestIqFiltAlignReq> {
@@ -71,7 +72,12 @@ class CCTestIqFiltAlignReq : public CRequest<CCTestIqFiltAlignReq> {
 
 struct CCTestIqFiltAlignResp : CResultsLayout<CCTestIqFiltAlignResp, 8, CCTestSbTevlaIqFilterResult_000_010> {
   static constexpr ClassInfo kInfo{kServer, "CCTestIqFiltAlignResp", 0x06, From(0, 10)};
-  KW_ISI_LIST_GETTERS(CTestSbTevlaIqFilterResult_000_010)
+  const CCTestSbTevlaIqFilterResult_000_010& GetCTestSbTevlaIqFilterResult_000_010(size_t index) const {
+    return At(lists_.Of<CCTestSbTevlaIqFilterResult_000_010>(), index, __func__);
+  }
+  size_t GetCTestSbTevlaIqFilterResult_000_010Count() const {
+    return lists_.Of<CCTestSbTevlaIqFilterResult_000_010>().size();
+  }
 };
 
 class CCTestMeasurementReq : public CRequest<CCTestMeasurementReq> {
@@ -144,7 +150,12 @@ struct CCTestCdspInfoQueryResp
                      CCTestSbGsmCommRecordInfo_000_014, CCTestSbWcdmaBandRecordInfo_000_017,
                      CCTestSbTevlaCommonRecordInfo_000_017, CCTestSbGsmFeatureInfo_000_025> {
   static constexpr ClassInfo kInfo{kServer, "CCTestCdspInfoQueryResp", 0x10, From(0, 14)};
-  KW_ISI_LIST_GETTERS(CTestSbTevlaCommonRecordInfo_000_017)
+  const CCTestSbTevlaCommonRecordInfo_000_017& GetCTestSbTevlaCommonRecordInfo_000_017(size_t index) const {
+    return At(lists_.Of<CCTestSbTevlaCommonRecordInfo_000_017>(), index, __func__);
+  }
+  size_t GetCTestSbTevlaCommonRecordInfo_000_017Count() const {
+    return lists_.Of<CCTestSbTevlaCommonRecordInfo_000_017>().size();
+  }
 };
 
 class CCTestAntennaControlReq : public CRequest<CCTestAntennaControlReq> {
@@ -170,9 +181,12 @@ class CCTestAntennaControlReq : public CRequest<CCTestAntennaControlReq> {
 struct CCTestAntennaControlResp
     : CResultsLayout<CCTestAntennaControlResp, 16, CCTestSbAntennaMeasResult_000_019> {
   static constexpr ClassInfo kInfo{kServer, "CCTestAntennaControlResp", 0x16, From(0, 19)};
-  KW_ISI_LIST_GETTERS(CTestSbAntennaMeasResult_000_019)
+  const CCTestSbAntennaMeasResult_000_019& GetCTestSbAntennaMeasResult_000_019(size_t index) const {
+    return At(lists_.Of<CCTestSbAntennaMeasResult_000_019>(), index, __func__);
+  }
+  size_t GetCTestSbAntennaMeasResult_000_019Count() const {
+    return lists_.Of<CCTestSbAntennaMeasResult_000_019>().size();
+  }
 };
-
-#undef KW_ISI_LIST_GETTERS
 
 }  // namespace Xev::ServerApi::CommonDspTest
