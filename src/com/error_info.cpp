@@ -22,4 +22,6 @@ std::wstring TakeErrorDescription() {
   return std::wstring(description.View());
 }
 
+void ClearErrorInfo() noexcept { SetErrorInfo(0, nullptr); }
+
 }  // namespace com

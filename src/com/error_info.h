@@ -12,4 +12,6 @@ HRESULT SetErrorDescription(const std::wstring& description, const wchar_t* sour
 // Takes the thread's error-information object and gives its description; empty without one.
 std::wstring TakeErrorDescription();
 
+void ClearErrorInfo() noexcept;
+
 }  // namespace com

@@ -111,4 +111,14 @@ std::vector<ConnectionPoint::Connection> ConnectionPoint::Connections() {
   return connections_;
 }
 
+STDMETHODIMP EmptyEventSource::EnumConnectionPoints(IEnumConnectionPoints** points) {
+  return Enumerator<IEnumConnectionPoints, PointCopy>::Create({}, points);
+}
+
+STDMETHODIMP EmptyEventSource::FindConnectionPoint(REFIID, IConnectionPoint** point) {
+  if (!point) return E_POINTER;
+  *point = nullptr;
+  return CONNECT_E_NOCONNECTION;
+}
+
 }  // namespace com

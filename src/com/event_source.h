@@ -65,4 +65,11 @@ class EventSource : public Plain<IConnectionPointContainer> {
   ConnectionPoint point_{*this, __uuidof(IEvents)};
 };
 
+// A part: a connection-point container that has no connection point.
+class EmptyEventSource : public Plain<IConnectionPointContainer> {
+ public:
+  STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** points) final;
+  STDMETHODIMP FindConnectionPoint(REFIID events, IConnectionPoint** point) final;
+};
+
 }  // namespace com

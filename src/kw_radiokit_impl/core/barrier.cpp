@@ -56,10 +56,15 @@ void IgnoreFailure(GuardedBody body) noexcept {
   }
 }
 
-void ReplaceFailure(Failure replacement, GuardedBody body, Origin origin) {
+std::optional<Xev::CHrException> CatchFailure(GuardedBody body, Origin origin) {
   try {
     ThrowIfFailed(body(), origin);
-  } catch (const Xev::CHrException&) {
-    Throw(replacement, {}, origin);
+    return std::nullopt;
+  } catch (const Xev::CHrException& failure) {
+    return failure;
   }
+}
+
+void ReplaceFailure(Failure replacement, GuardedBody body, Origin origin) {
+  if (CatchFailure(body, origin)) Throw(replacement, {}, origin);
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <optional>
 #include <type_traits>
 
 #include "kw_radiokit_impl/core/checks.h"
@@ -46,6 +47,9 @@ inline HRESULT Guarded(GuardedBody body) noexcept { return Guarded(nullptr, null
 
 // Runs `body` and drops whatever it throws, reporting nothing.
 void IgnoreFailure(GuardedBody body) noexcept;
+
+// Runs `body` and gives the failure of a callee of it (Xev::CHrException), if any. Other exceptions pass.
+std::optional<Xev::CHrException> CatchFailure(GuardedBody body, Origin origin = Origin::current());
 
 // Runs `body`. Where a callee of it fails (Xev::CHrException), fails with `replacement` instead.
 void ReplaceFailure(Failure replacement, GuardedBody body, Origin origin = Origin::current());

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "com/error_info.h"
+#include "kw_common/error_handler.h"
+#include "kw_radiokit_impl/core/text.h"
+
+// Runs `body`. Where a callee of it fails, logs `note` with the place of the failure and reports the code
+// as the object's own. The callee's description stays if it gave one: only it knows the code's text.
+inline void ReportCalleeFailure(const CErrorHandler& object, std::string_view note, GuardedBody body) {
+  com::ClearErrorInfo();
+  const auto failure = CatchFailure(body);
+  if (!failure) return;
+  const HRESULT code = failure->GetHResult();
+  WriteLog(object.Log(), kTraceLevel, [&] { return CLogEntry::Text(note).AppendText(failure->GetText()); });
+  if (const std::wstring description = com::TakeErrorDescription(); description.empty()) {
+    object.Error(code);
+  } else {
+    WriteLog(object.Log(), kErrorLevel, [&] { return CLogEntry::Error(code, Narrow(description)); });
+    com::SetErrorDescription(description);
+  }
+  throw *failure;
+}
