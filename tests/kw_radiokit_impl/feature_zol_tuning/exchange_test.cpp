@@ -1,0 +1,132 @@
+// The message around the sub-blocks, in both directions.
+
+#include "fixture.h"
+
+namespace zol_test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ZolExchangeTest : public ZolTest {
+ protected:
+  com::Ptr<IZolTuningReq> Raw(size_t size) {
+    const auto request = Request(0);
+    EXPECT_OK(request->put_RawData(ArrayOf(std::vector<long>(size)).Address()));
+    return request;
+  }
+
+  com::Ptr<IZolTuningSequence> empty = Sequence({});
+  com::Ptr<IZolTuningResponses> responses;
+};
+
+TEST_F(ZolExchangeTest, SendsRequestsInOrderAndHandsOutEverySubBlock) {
+  const auto store = Request(7), raw = Request(0);
+  EXPECT_OK(raw->put_RawData(ArrayOf<long>({0x1003, 0x14, 0x1FF}, 5).Address()));
+  const auto sequence = Sequence({store, raw, Request(42), Request(0), store});
+  phone.Expect("EC 25: 05 00  7009 0004  03 14 FF  100A 0008 0000 0000  7009 0004")
+      .Reply("EC 26: 03 05  900A 0008 0005 0000  9002 0004  F00A 0005 FF");
+  responses = Get(feature, &IZolRfTuning::SendTuningReqAndWait, sequence);
+
+  EXPECT_EQ(Get(responses, &IZolTuningResponses::get_ResultFlag), 1);
+  EXPECT_HR(responses->get_ResultFlag(nullptr), E_POINTER);
+  std::vector<long> kinds;
+  for (const auto& response : Enumerate<IZolTuningResp>(responses))
+    kinds.push_back(Get(response, &IZolTuningResp::get_ResponseKind));
+  EXPECT_THAT(kinds, ElementsAre(22, -1, 9));
+  EXPECT_THAT(ValuesOf<long>(Get(ItemsOf(responses)[0], &IZolTuningResp::get_RawData)),
+              ElementsAre(144, 10, 0, 8, 0, 5, 0, 0));
+  EXPECT_THAT(phone.ReceiveTimeouts(), ElementsAre(5000));
+  EXPECT_THAT(host.LogTexts(sim::LogRecord::kExit),
+              testing::IsSupersetOf({"CZolRfTuning::SendTuningReq", "CZolRfTuning::WaitForResults"}));
+}
+
+TEST_F(ZolExchangeTest, SendDropsStaleFramesAndWaitTakesWhateverComesNext) {
+  phone.Expect("EC 25: 00 00").Reply("EC 26: 01 01 900A 0004");
+  EXPECT_OK(feature->SendTuningReq(empty.Get()));
+  phone.Expect("EC 25: 00 00").Reply("00 10 00 58 0006 ?? ?? 77 26  00 00");
+  EXPECT_OK(feature->SendTuningReq(empty.Get()));
+  EXPECT_THAT(phone.ReceiveTimeouts(), IsEmpty());
+
+  responses = Get(feature, &IZolRfTuning::WaitForResults);
+  EXPECT_THAT(ItemsOf(responses), IsEmpty());
+  EXPECT_EQ(Get(responses, &IZolTuningResponses::get_ResultFlag), 0);
+}
+
+TEST_F(ZolExchangeTest, ReplyWithoutMessageIdIsAnEmptySuccess) {
+  phone.Expect("EC 25: 00 00").Reply("EC 26: 01 00").CutTo(9);
+  responses = Get(feature, &IZolRfTuning::SendTuningReqAndWait, empty);
+  EXPECT_THAT(ItemsOf(responses), IsEmpty());
+  EXPECT_EQ(Get(responses, &IZolTuningResponses::get_ResultFlag), 1);
+}
+
+TEST_F(ZolExchangeTest, MalformedReplyGivesNoCollection) {
+  for (const char* reply :
+       {"EC 25: 00 00", "EC 26:", "EC 26: 00", "EC 26: 02 00 900A 0004", "EC 26: 01 00 900A 0003 00",
+        "EC 26: 01 00 900A 0000", "EC 26: 01 00 900A 0008 0000"}) {
+    host.ClearLog();
+    phone.Expect("EC 25: 00 00").Reply(reply);
+    EXPECT_HR(feature->SendTuningReqAndWait(empty.Get(), responses.Put()), E_FAIL) << reply;
+    EXPECT_FALSE(responses);
+    EXPECT_THAT(host.LoggedErrors(), ElementsAre(E_FAIL));
+  }
+}
+
+TEST_F(ZolExchangeTest, OnlyTheSendingMethodsDescribeTransportFailures) {
+  TakeErrorInfo();
+  EXPECT_HR(feature->WaitForResults(responses.Put()), sim::kTimedOut);
+  EXPECT_FALSE(HasErrorInfo());
+
+  phone.Expect("EC 25: 00 00");
+  EXPECT_HR(feature->SendTuningReqAndWait(empty.Get(), responses.Put()), sim::kTimedOut);
+  EXPECT_TRUE(HasErrorInfo());
+
+  phone.Expect("EC 25: 00 00").FailSend(E_ACCESSDENIED);
+  EXPECT_HR(feature->SendTuningReq(empty.Get()), E_ACCESSDENIED);
+  EXPECT_TRUE(HasErrorInfo());
+}
+
+TEST_F(ZolExchangeTest, BadSequenceSendsNothing) {
+  const auto good = Request(7), longList = Request(2);
+  EXPECT_OK(As<IZolTuningGsmTxSequenceReq>(longList)->put_ListValues(
+      ArrayOf(std::vector<double>(32755)).Address()));
+  const std::tuple<com::Ptr<IZolTuningSequence>, HRESULT, const char*> kCases[] = {
+      {nullptr, kNullArgument, "is null"},
+      {Sequence({good, nullptr}), kNullArgument, "is null"},
+      {Sequence({good, Foreign<IZolTuningReq>(S_OK)}), E_INVALIDARG, ""},
+      {Foreign<IZolTuningSequence>(E_ACCESSDENIED), E_ACCESSDENIED, ""},
+      {Sequence({good, Request(4)}), kUnknownKind, "kind 4"},
+      {Sequence({good, Request(18)}), kListNeverPut, "list was never set"},
+      {Sequence(std::vector(256, good)), kOutOfRange, "too long"},
+      {Sequence({longList}), kOutOfRange, "too long"},
+      {Sequence({Raw(65526), good}), kOutOfRange, "too long"},
+  };
+  for (const auto& [sequence, code, description] : kCases) {
+    EXPECT_HR(feature->SendTuningReqAndWait(sequence.Get(), responses.Put()), code);
+    EXPECT_THAT(ErrorDescription(), HasSubstr(description));
+  }
+  EXPECT_HR(feature->SendTuningReqAndWait(empty.Get(), nullptr), kNullArgument);
+  EXPECT_THAT(phone.Sent(), IsEmpty());
+
+  phone.Expect("EC 25: FF 00 70090004*255");
+  EXPECT_OK(feature->SendTuningReq(Sequence(std::vector(255, good)).Get()));
+  ExpectSent(Raw(65529), "00*65529");
+}
+
+TEST_F(ZolExchangeTest, MakesOnlyKnownKinds) {
+  com::Ptr<IZolTuningReq> request;
+  EXPECT_HR(feature->CreateTuningReq(-1, request.Put()), kUnknownKind);
+  EXPECT_HR(feature->CreateTuningReq(43, request.Put()), kUnknownKind);
+  EXPECT_HR(feature->CreateTuningReq(1, nullptr), kNullArgument);
+  EXPECT_HR(feature->CreateTuningSequence(nullptr), kNullArgument);
+  EXPECT_EQ(CallByName(Request(42), L"RequestKind").value.lVal, 42);
+  EXPECT_HR(Request(1)->GetRequestKind(nullptr), kNullArgument);
+}
+
+TEST_F(ZolExchangeTest, OffersItsEventInterface) {
+  EventRecorder events(feature, __uuidof(_IZolRfTuningEvents));
+}
+
+}  // namespace
+}  // namespace zol_test
