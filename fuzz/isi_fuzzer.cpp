@@ -14,29 +14,37 @@ namespace {
 using namespace Communication;
 
 enum Position { kClass, kOptions, kZzz, kYyy, kData };
-enum Option { kRepairHeader = 1, kRepairMessageId = 2, kSetVersion = 4 };
+enum Option { kRepairHeader = 1, kRepairId = 2, kSetVersion = 4 };
 
 void Require(bool condition) {
   if (!condition) std::abort();
 }
 
 // Few inputs would get past the header by chance.
-void Repair(Bytes& frame, const ClassInfo& info, uint8_t options) {
+void RepairFrame(Bytes& frame, const ClassInfo& info, uint8_t options) {
   if (frame.size() <= kMessageIdOffset) return;
   if (options & kRepairHeader) {
     frame[kResourceOffset] = info.server.resource;
     frame[kLengthOffset] = GetByte1(frame.size() - kUncountedFrameBytes);
     frame[kLengthOffset + 1] = GetByte0(frame.size() - kUncountedFrameBytes);
   }
-  if (options & kRepairMessageId) frame[kMessageIdOffset] = info.id;
+  if (options & kRepairId) frame[kMessageIdOffset] = info.id;
+}
+
+void RepairSubBlock(Bytes& data, const ClassInfo& info, uint8_t options) {
+  const unsigned width = info.server.idWidth;
+  if (!(options & kRepairId) || info.id == kNoId || data.size() < FieldSize(width)) return;
+  for (size_t i = 0; i < FieldSize(width); ++i)
+    data[i] = info.id >> ByteShift(ByteOrder::kBigEndian, width, i);
 }
 
 void Feed(CIsiObject& object, Bytes data, uint8_t options) {
   if (auto* element = dynamic_cast<CElementBase*>(&object)) {
+    RepairSubBlock(data, object.GetInfo(), options);
     Require(element->Decode(data) <= data.size());
     element->Encode();
   } else {
-    Repair(data, object.GetInfo(), options);
+    RepairFrame(data, object.GetInfo(), options);
     object.SetData(data);
     Require(*object.GetData() == data);
   }
