@@ -125,10 +125,6 @@ const char* CPermanentMemory::GetPmmStatusAsString() const {
   return StatusName(status_);
 }
 
-void CheckWriteStatus(IDLogInterface* log, uint32_t status, Origin origin) {
-  if (status != kPmmOk) Fail(log, kWriteFailed, StatusName(status), origin);
-}
-
 void CheckRecordSize(IDLogInterface* log, size_t size, size_t needed, HRESULT code, Origin origin) {
   if (size >= needed) return;
   Fail(log, code, "it has " + std::to_string(size) + " of the " + std::to_string(needed) + " bytes needed",

@@ -41,9 +41,6 @@ class CPermanentMemory {
   uint32_t status_ = 0;
 };
 
-// Fails with kWriteFailed unless the status of a write reply is success.
-void CheckWriteStatus(IDLogInterface* log, uint32_t status, Origin origin = Origin::current());
-
 // Fails with `code` unless a record of `size` bytes has the `needed` ones.
 void CheckRecordSize(IDLogInterface* log, size_t size, size_t needed, HRESULT code,
                      Origin origin = Origin::current());
