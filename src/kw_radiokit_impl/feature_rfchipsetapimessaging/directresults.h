@@ -2,6 +2,7 @@
 
 // The results of the direct requests. Each reads its own reply: ReadVersion1 from behind the length word,
 // ReadVersion2 from the start of the body. What a version does not carry stays 0.
+// They have no log: a getter that fails sets error information and writes no record.
 
 #include "kw_common/feature.h"
 #include "kw_radiokit_impl/feature_rfchipsetapimessaging/directresults_idl.h"

@@ -83,6 +83,7 @@ class ThreeParameters : public TwoParameters<Shim> {
 };
 
 // The values of an array property, which must have been set and must start at index 0.
+// Hosts know the failure by the code of an unknown exception.
 inline const std::vector<long>& ValuesToSend(const KeptArray<long>& array) {
   ThrowIfFalse(array.values && array.lowerBound == 0, kUnknownException);
   return *array.values;

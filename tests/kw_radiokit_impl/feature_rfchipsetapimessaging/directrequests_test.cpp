@@ -190,10 +190,12 @@ TEST_F(DirectRequestTest, AnRficWriteMustFitTheFrame) {
 TEST_F(DirectRequestTest, AResultHasTheInterfacesOfBothVersions) {
   Expect("24: ...").Reply("91 25: 0400 0100 0200");
   const auto result = Get(v1, &IRfChipsetApiMessaging::SendGsmRxWaitReq, 1, 2, 3, 4);
+  host.ClearLog();
   ExpectProperties(As<IGsmRxWaitResp2>(result), "Status=1 DetectedSignal=2 OperationId=0 BandNumber=0");
 
   EXPECT_HR(As<IGsmRxWaitResp2>(result)->get_BandNumber(nullptr), 0x84051701);
   EXPECT_THAT(ErrorDescription(), testing::HasSubstr("RF chipset messaging"));
+  EXPECT_TRUE(host.Log().empty());
 }
 
 TEST_F(DirectRequestTest, ANullResultPointerFailsAfterTheExchange) {
