@@ -225,7 +225,7 @@ class CRfChipsetApiMessaging final
 
   STDMETHODIMP CreateSequenceStep(long type, ISequenceStep** step) override {
     return Guarded("CRfChipsetApiMessaging::CreateSequenceStep", [&] {
-      ClearOut(step);
+      ClearIfGiven(step);
       HandOut(MakeSequenceStep(type), step);
     });
   }
@@ -247,8 +247,9 @@ class CRfChipsetApiMessaging final
   STDMETHODIMP WaitForResults(long timeoutMs, IControlResponses** responses) override {
     return Guarded("CRfChipsetApiMessaging::WaitForResults", [&] {
       ClearIfGiven(responses);
-      ReportFailure(
-          [&] { HandOut(com::Make<CControlResponses>(Receive(SequenceRules(timeoutMs))), responses); });
+      com::Ptr<CControlResponses> received;
+      ReportFailure([&] { received = com::Make<CControlResponses>(Receive(SequenceRules(timeoutMs))); });
+      HandOut(received, responses);
     });
   }
 

@@ -160,6 +160,20 @@ TEST_F(ResponseTest, JudgesTheReply) {
   }
 }
 
+TEST_F(ResponseTest, AWrongMessageIdIsLoggedOnce) {
+  phone.Expect("58 82: ...").Reply("58 84: 00 00 0000 0000");
+  EXPECT_HR(server->SendTuneRequest(0, sequence.Get(), responses.Put()), E_FAIL);
+  EXPECT_THAT(host.LoggedErrors(), ElementsAre(E_FAIL));
+}
+
+TEST_F(ResponseTest, OnlyARequestReportsANullResultPointer) {
+  phone.Expect("58 82: ...").Reply("58 83: 00 00 0000 0000").Reply("58 83: 00 00 0000 0000");
+  EXPECT_HR(server->SendTuneRequest(0, sequence.Get(), nullptr), E_POINTER);
+  EXPECT_TRUE(HasErrorInfo());
+  EXPECT_HR(server->WaitForResults(100, nullptr), E_POINTER);
+  EXPECT_FALSE(HasErrorInfo());
+}
+
 TEST_F(ResponseTest, ARequestDropsOldFramesAndAWaitDoesNot) {
   EXPECT_HR(server->WaitForResults(10, responses.Put()), sim::kTimedOut);
   EXPECT_TRUE(HasErrorInfo());

@@ -226,6 +226,8 @@ TEST_F(StepTest, ATypeOutOfRangeMakesNoStep) {
     EXPECT_FALSE(step);
     EXPECT_FALSE(HasErrorInfo());
   }
+  EXPECT_HR(server->CreateSequenceStep(37, nullptr), E_FAIL);
+  EXPECT_HR(server->CreateSequenceStep(36, nullptr), E_POINTER);
 }
 
 TEST_F(StepTest, TheInterfaceOfAnotherTypeAcceptsOnlyItsUncheckedMethods) {
