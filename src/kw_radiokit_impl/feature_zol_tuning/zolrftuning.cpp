@@ -60,8 +60,11 @@ class CZolTuningResponses final
   KW_READ_ONLY(long, ResultFlag, 1);
 };
 
-class CZolRfTuning final : public com::Implements<IZolRfTuning, com::EventSource<_IZolRfTuningEvents>,
-                                                  CProductApiFeature<CZolRfTuning>> {
+// Hosts may connect to it, but no event is ever fired.
+using CProxy_IZolRfTuningEvents = com::EventSource<_IZolRfTuningEvents>;
+
+class CZolRfTuning final
+    : public com::Implements<IZolRfTuning, CProxy_IZolRfTuningEvents, CProductApiFeature<CZolRfTuning>> {
  public:
   STDMETHODIMP CreateTuningSequence(IZolTuningSequence** sequence) override {
     return Guarded([&] {
