@@ -4,6 +4,7 @@
 #include "kw_radiokit_impl/feature_zol_tuning/eutran_responses.h"
 #include "kw_radiokit_impl/feature_zol_tuning/gsm_responses.h"
 #include "kw_radiokit_impl/feature_zol_tuning/gsm_rx_calibration_response.h"
+#include "kw_radiokit_impl/feature_zol_tuning/pmm_response.h"
 #include "kw_radiokit_impl/feature_zol_tuning/wcdma_responses.h"
 
 namespace zol_tuning {
