@@ -56,6 +56,7 @@ class CZolTuningGsmTxSequenceReqForwardingShim
   KW_PROPERTY(long, Property2, 0, InRange(1, 1023));  // phones get 0 until it is put
   KW_PROPERTY(long, Property3, 0);
   KW_PROPERTY(long, Property4, 1);
+  // The range is wider than the field; hosts rely on the value wrapping.
   KW_PROPERTY(double, Property5, 0.0, InRange(0, 1023));
   KW_PROPERTY(long, Property6, 600, InRange(600, 750));
   KW_PROPERTY(long, Property7, 0);

@@ -119,11 +119,12 @@ class CZolTuningGsmRxCalibrationRespForwardingShim
   }
 
   bool DecodeFurtherValues(FrameReader& in) {
-    const int16_t mode = in.Skip(2).S16();
-    if (mode < 2 || mode > 4) return mode == 0;
-    ReadEach(in, {&Property6, &Property7}, 6);
-    if (mode != 2) Property10 = in.Fixed16(6);
-    return true;
+    constexpr long kUnknownMode = -1;
+    static constexpr ValueMap kCountOfMode{{{0, 0}, {2, 2}, {3, 3}, {4, 3}}, kUnknownMode};
+    const long count = kCountOfMode[in.Skip(2).S16()];
+    if (count >= 2) ReadEach(in, {&Property6, &Property7}, 6);
+    if (count == 3) Property10 = in.Fixed16(6);
+    return count != kUnknownMode;
   }
 
   // An empty list counts as not available.

@@ -56,8 +56,11 @@ inline constexpr PmmBands kCheckedWcdma{PmmBands::Wcdma, kNoGsmBands};
 inline constexpr PmmBands kGsmOrWcdma{PmmBands::GsmOrWcdma};
 inline constexpr PmmBands kEutran{PmmBands::Eutran};
 
+// All kinds send the same sub-block; the phone tells them apart by its system and item.
+constexpr uint16_t kPmmValuesSubBlock = 0x700A;
+
 template <class I, Req kind, uint16_t item, const PmmBands& bands>
-class PmmShim : public RequestShim<I, kind, 0x700A> {
+class PmmShim : public RequestShim<I, kind, kPmmValuesSubBlock> {
  public:
   KW_PROPERTY(long, BandNumber, 0, bands.accepted);
 

@@ -25,7 +25,8 @@ constexpr int32_t PackRxWord(int32_t flag, int32_t twoBits, int32_t tenBits) {
 }
 
 constexpr double AfcFrequency(int32_t measured) {
-  return FromFixedPoint(measured, 11) * 67710 / (2 * std::numbers::pi);
+  constexpr double kFrequencyPerTurn = 67710;
+  return FromFixedPoint(measured, 11) * kFrequencyPerTurn / (2 * std::numbers::pi);
 }
 
 // The list of a GSM TX sequence.
