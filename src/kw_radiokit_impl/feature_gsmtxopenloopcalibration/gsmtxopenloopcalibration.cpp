@@ -1,0 +1,206 @@
+// Calibrates the open-loop TX power control of a GSM band: the phone sweeps its control values, the host
+// measures the powers, we calculate the table and the multislot reductions, and the phone stores them.
+
+#include "kw_radiokit_impl/feature_gsmtxopenloopcalibration/openloopmessages.h"
+
+namespace gsmtxopenloopcalibration {
+namespace {
+
+using Parameters = CGsmTxOpenLoopCalibrationParameters;
+using Response = CGsmTxOpenLoopCalibrationResponse;
+using Results = CGsmTxOpenLoopCalibrationResults;
+using ResultsCollection = CGsmTxOpenLoopCalibrationResultsCollection;
+using MultiSlotValues = CGsmTxOpenLoopMultiSlotReductionValues;
+
+// The first multislot interface has no control values: there they take the place of the powers.
+enum class ControlValuesIn { kPowers, kControlValues };
+
+constexpr ReplyRules kSweepRules = StatusRequired(E_FAIL);
+constexpr ReplyRules kStorageRules = StatusIfPresent(E_FAIL);
+
+template <class T>
+T& Own(IUnknown* object) {
+  ThrowIfFalse(object, Bare(kNullArgument));
+  return RequireOwn<T>(object, E_INVALIDARG);
+}
+
+std::vector<double> SafeArrayToDoubles(SAFEARRAY** array) {
+  return ArrayArgument<double>(array, Bare(kNullArgument));
+}
+
+template <class T>
+T Computed(std::optional<T> result) {
+  ThrowIfFalse(result, Bare(E_FAIL));
+  return std::move(*result);
+}
+
+// One frame carries one band, so further items are never looked at.
+com::Ptr<Results> FirstTable(IGsmTxOpenLoopCalibrationResultsCollection* collection) {
+  com::Ptr<IGsmTxOpenLoopCalibrationResults> item;
+  const HRESULT fetched = Own<ResultsCollection>(collection).get_Item(1, item.Put());
+  if (fetched != E_NOINTERFACE) ThrowIfFailed(fetched);  // that code stands for a null item
+  return &Own<Results>(item.Get());
+}
+
+com::Ptr<Results> TableFrom(const Parameters& p, const Response& response, const std::vector<double>& powers,
+                            const std::vector<double>& targets, const std::vector<double>& offsets) {
+  ThrowIfFalse(offsets.size() == targets.size(), E_FAIL);
+  auto table =
+      Computed(CalculateTable({powers, response.ControlValues}, p.InterpolationRules(), targets, offsets));
+  auto results = com::Make<Results>();
+  results->Band = response.Band;
+  results->ReplyField2 = response.ReplyField2;
+  // The low limit goes by the control values asked for, the table by those that the phone applied.
+  results->LowLimitControlValue =
+      Computed(CalculateLowLimit({powers, p.ControlValues}, p.LowLimitPower, p.MinimumSlope));
+  results->ControlValues = std::move(table.controlValues);
+  results->OffsetControlValues = std::move(table.offsetControlValues);
+  return results;
+}
+
+PerCase<double> PowersOf(MultiSlotValues& values) {
+  PerCase<double> powers;
+  std::ranges::transform(values.Cases(), powers.begin(), [](const auto& each) { return each.power; });
+  return powers;
+}
+
+PerCase<Reduction> ReductionsOf(MultiSlotValues& values, ControlValuesIn place) {
+  PerCase<Reduction> reductions;
+  std::ranges::transform(values.Cases(), reductions.begin(), [&](const auto& each) {
+    return Reduction{each.level,
+                     place == ControlValuesIn::kPowers ? Truncate(each.power) : each.controlValue};
+  });
+  return reductions;
+}
+
+void Store(const PerCase<Reduction>& reductions, MultiSlotValues& values, ControlValuesIn place) {
+  const auto cases = values.Cases();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    cases[i].level = reductions[i].level;
+    if (place == ControlValuesIn::kPowers) {
+      cases[i].power = reductions[i].controlValue;
+    } else {
+      cases[i].controlValue = reductions[i].controlValue;
+    }
+  }
+}
+
+}  // namespace
+
+class CGsmTxOpenLoopCalibration final
+    : public com::Implements<IGsmTxOpenLoopCalibration, IGsmTxOpenLoopCalibration2,
+                             CProductApiFeature<CGsmTxOpenLoopCalibration>> {
+ public:
+  STDMETHODIMP CreateParameters(IGsmTxOpenLoopCalibrationParameters** parameters) override {
+    return CreateObject<Parameters>(parameters);
+  }
+
+  STDMETHODIMP Measure(IGsmTxOpenLoopCalibrationParameters* parameters,
+                       IGsmTxOpenLoopCalibrationResponse** response) override {
+    return Guarded([&] {
+      ClearOut(response);
+      auto request = SweepRequest(Own<Parameters>(parameters));
+      HandOut(ReadSweep(Exchange(request, kSweepRules)), response);
+    });
+  }
+
+  STDMETHODIMP Calculate(IGsmTxOpenLoopCalibrationParameters* parameters,
+                         IGsmTxOpenLoopCalibrationResponse* response, SAFEARRAY** measuredPowers,
+                         SAFEARRAY** targetPowers, SAFEARRAY** targetOffsets,
+                         IGsmTxOpenLoopCalibrationResults** results) override {
+    return Guarded([&] {
+      ClearOut(results);
+      ThrowIfFalse(parameters && response, Bare(kNullArgument));
+      HandOut(
+          TableFrom(Own<Parameters>(parameters), Own<Response>(response), SafeArrayToDoubles(measuredPowers),
+                    SafeArrayToDoubles(targetPowers), SafeArrayToDoubles(targetOffsets)),
+          results);
+    });
+  }
+
+  STDMETHODIMP CreateResultsCollection(IGsmTxOpenLoopCalibrationResultsCollection** collection) override {
+    return CreateObject<ResultsCollection>(collection);
+  }
+
+  STDMETHODIMP WriteCalibration(IGsmTxOpenLoopCalibrationResultsCollection* collection) override {
+    return Guarded([&] {
+      auto request = TableWriteRequest(*FirstTable(collection));
+      Exchange(request, kStorageRules);
+    });
+  }
+
+  STDMETHODIMP ReadCalibration(long band, IGsmTxOpenLoopCalibrationResultsCollection** collection) override {
+    return Guarded([&] {
+      ClearOut(collection);
+      auto request = TableReadRequest(band);
+      HandOut(ReadTables(Exchange(request, kStorageRules)), collection);
+    });
+  }
+
+  STDMETHODIMP CreateMultiSlotReductionValues(IGsmTxOpenLoopMultiSlotReductionValues** values) override {
+    return CreateObject<MultiSlotValues>(values);
+  }
+
+  STDMETHODIMP CalculateMultiSlotReduction(IGsmTxOpenLoopCalibrationParameters* parameters,
+                                           IGsmTxOpenLoopCalibrationResultsCollection* collection,
+                                           IGsmTxOpenLoopCalibrationResponse* response,
+                                           SAFEARRAY** measuredPowers, SAFEARRAY** powerOffsets,
+                                           IGsmTxOpenLoopMultiSlotReductionValues* values) override {
+    return Reduce(parameters, collection, response, measuredPowers, powerOffsets, values,
+                  ControlValuesIn::kPowers);
+  }
+
+  STDMETHODIMP CalculateMultiSlotReduction(IGsmTxOpenLoopCalibrationParameters* parameters,
+                                           IGsmTxOpenLoopCalibrationResultsCollection* collection,
+                                           IGsmTxOpenLoopCalibrationResponse* response,
+                                           SAFEARRAY** measuredPowers, SAFEARRAY** powerOffsets,
+                                           IGsmTxOpenLoopMultiSlotReductionValues2* values) override {
+    return Reduce(parameters, collection, response, measuredPowers, powerOffsets, values,
+                  ControlValuesIn::kControlValues);
+  }
+
+  STDMETHODIMP WriteMultiSlotReduction(IGsmTxOpenLoopMultiSlotReductionValues* values) override {
+    return WriteReductions(values, ControlValuesIn::kPowers);
+  }
+
+  STDMETHODIMP WriteMultiSlotReduction(IGsmTxOpenLoopMultiSlotReductionValues2* values) override {
+    return WriteReductions(values, ControlValuesIn::kControlValues);
+  }
+
+  STDMETHODIMP ReadMultiSlotReduction(long band, IGsmTxOpenLoopMultiSlotReductionValues2** values) override {
+    return Guarded([&] {
+      ClearOut(values);
+      auto request = ReductionsReadRequest(band);
+      HandOut(ReadReductions(Exchange(request, kStorageRules), band), values);
+    });
+  }
+
+ private:
+  HRESULT Reduce(IUnknown* parameters, IGsmTxOpenLoopCalibrationResultsCollection* collection,
+                 IUnknown* response, SAFEARRAY** measuredPowers, SAFEARRAY** powerOffsets, IUnknown* values,
+                 ControlValuesIn place) const {
+    return Guarded([&] {
+      ThrowIfFalse(parameters && collection && response && values, Bare(kNullArgument));
+      const Interpolation rules = Own<Parameters>(parameters).InterpolationRules();
+      const auto powers = SafeArrayToDoubles(measuredPowers), offsets = SafeArrayToDoubles(powerOffsets);
+      const Sweep sweep{powers, Own<Response>(response).ControlValues};
+      const auto first = FirstTable(collection);
+      const CalibrationTable table{first->ControlValues, first->OffsetControlValues};
+      auto& own = Own<MultiSlotValues>(values);
+      own.Band = first->Band;  // stays if the calculation fails
+      Store(Computed(CalculateReductions(sweep, rules, own.Band, table, PowersOf(own), offsets)), own, place);
+    });
+  }
+
+  HRESULT WriteReductions(IUnknown* values, ControlValuesIn place) {
+    return Guarded([&] {
+      auto& own = Own<MultiSlotValues>(values);
+      auto request = ReductionsWriteRequest(own.Band, ReductionsOf(own, place));
+      Exchange(request, kStorageRules);
+    });
+  }
+};
+
+KW_CREATABLE(CGsmTxOpenLoopCalibration, GsmTxOpenLoopCalibration);
+
+}  // namespace gsmtxopenloopcalibration
