@@ -36,9 +36,7 @@ T Computed(std::optional<T> result) {
 
 // One frame carries one band, so further items are never looked at.
 com::Ptr<Results> FirstTable(IGsmTxOpenLoopCalibrationResultsCollection* collection) {
-  com::Ptr<IGsmTxOpenLoopCalibrationResults> item;
-  const HRESULT fetched = Own<ResultsCollection>(collection).get_Item(1, item.Put());
-  if (fetched != E_NOINTERFACE) ThrowIfFailed(fetched);  // that code stands for a null item
+  const auto item = ItemAt(Own<ResultsCollection>(collection), 1, Bare(kNullArgument));
   return &Own<Results>(item.Get());
 }
 
