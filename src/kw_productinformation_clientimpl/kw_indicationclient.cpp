@@ -1,11 +1,28 @@
 #include "kw_productinformation_clientimpl/kw_indicationclient.h"
 
 #include "com/variant.h"
+#include "helpers/exception.h"
 #include "kw_common/isetsubsystemaccessimpl.h"
+#include "kw_common/variant_array.h"
+#include "kw_radiokit_impl/core/barrier.h"
 
 void CIndicationClient::ReleasePart() noexcept {
   events_.reset();
   subscription_.Reset();
+}
+
+void CIndicationClient::HandleIsiIndication(IDLogInterface* log, const VARIANT& message, long kind,
+                                            const std::function<void(ByteView)>& handle) noexcept {
+  constexpr long kIsiFrame = 1;
+  if (kind != kIsiFrame) return;
+  Guarded(log, nullptr, [&] {
+    Bytes frame;
+    ThrowIfFailed(CVariantArray::VariantToBytes(log, message, frame));
+    try {
+      if (!frame.empty()) handle(frame);
+    } catch (const Xev::ServerApi::CException&) {
+    }
+  });
 }
 
 IIndicationSubscription& CIndicationClient::GetSubscription() {

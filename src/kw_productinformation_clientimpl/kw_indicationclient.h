@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "com/event_sink.h"
 #include "kw_common/host_interfaces.h"
+#include "kw_radiokit_impl/core/log.h"
+#include "portable/bytes.h"
 
 // A part: receives the phone's indications from the host.
 class CIndicationClient {
@@ -16,6 +19,10 @@ class CIndicationClient {
 
   // Runs on the host's thread, beside the object's methods. The message is an array of bytes.
   virtual void OnIndicationMsg(const VARIANT& message, long kind) = 0;
+  // The body of OnIndicationMsg: gives `handle` the ISI frame, if the indication is one. A frame that turns
+  // out to be damaged is dropped silently; any other failure is reported to `log`.
+  static void HandleIsiIndication(IDLogInterface* log, const VARIANT& message, long kind,
+                                  const std::function<void(ByteView frame)>& handle) noexcept;
 
   // Subscribes on the first call.
   IIndicationSubscription& GetSubscription();
