@@ -9,6 +9,8 @@ constexpr uint16_t kRequestBlock = 0x0063;
 constexpr uint16_t kAnswerBlock = 0x0064;
 constexpr size_t kAnswerHeadSize = 8;
 constexpr size_t kAnswerEntrySize = 16;
+// Up to the length of five entries, phones rely on the count alone saying how many follow.
+constexpr size_t kLongestUncheckedAnswer = kAnswerHeadSize + 5 * kAnswerEntrySize;
 
 // Phones report other statuses with results that hosts use.
 constexpr StatusMap kStatusMap{{{2, kStatus2}}, S_OK};
@@ -52,7 +54,8 @@ void ReadAnswer(const Reply& reply, FrameReader& walk, CWcdmaIqImbalanceTuningRe
     return;
   }
   const size_t count = walk.Skip(2).U16();
-  if (length < kAnswerHeadSize + count * kAnswerEntrySize) reply.Fail(kBadReply);
+  const bool holdsEntries = length >= kAnswerHeadSize + count * kAnswerEntrySize;
+  if (length > kLongestUncheckedAnswer && !holdsEntries) reply.Fail(kBadReply);
   for (size_t i = 0; i < count; ++i) results.Add(ReadEntry(walk));
 }
 

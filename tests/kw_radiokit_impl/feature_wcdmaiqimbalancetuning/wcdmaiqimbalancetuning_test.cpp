@@ -51,6 +51,7 @@ TEST_F(IqImbalanceTest, DecodesAnswersOfAnyNumberOfBands) {
       {"EC 1E: 00 01 0000 0000", 0},
       {"EC 1E: 00 00 0000 0001 0064 0068 0000 0006 00*96", 6},
       {"EC 1E: 00 00 0000 0002 0064 0004 0064 0018 0000 0001 00*16", 1},
+      {"EC 1E: 00 00 0000 0002 0064 0008 0000 0002 00*32 0064 0018 0000 0001 00*16", 3},
   };
   for (const auto& [reply, count] : kCases) {
     phone.Expect(kNoBands).Reply(reply);
