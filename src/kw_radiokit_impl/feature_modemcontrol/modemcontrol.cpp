@@ -56,9 +56,11 @@ bool SaysServerUnavailable(const Reply& reply) {
 
 }  // namespace
 
-class CModemControl final : public com::Implements<IModemControl, com::EventSource<IModemControlEvents>,
-                                                   CProductApiFeature<CModemControl>>,
-                            private CStreamCallback {
+using CProxy_IModemControlEvents = com::EventSource<IModemControlEvents>;
+
+class CModemControl final
+    : public com::Implements<IModemControl, CProxy_IModemControlEvents, CProductApiFeature<CModemControl>>,
+      private CStreamCallback {
  public:
   STDMETHODIMP StartSetRfState(unsigned char state) override {
     return Guarded("CModemControl::StartSetRfState", [&] {
