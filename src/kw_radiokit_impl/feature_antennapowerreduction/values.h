@@ -14,9 +14,10 @@ constexpr long kReductionCount = 8;
 constexpr long kValuesPerBand = 3;
 constexpr long kBandCount = 4;
 constexpr long kLargestThreshold = 0x1F;
+constexpr double kLargestValue = 8.704;  // of a reduction or a compensation, with either sign
 
 // False for NaN.
-inline bool IsValidValue(double value) { return std::abs(value) <= 8.704; }
+inline bool IsValidValue(double value) { return std::abs(value) <= kLargestValue; }
 
 inline bool IsChannelOfBand(long channel, long band) {
   static constexpr struct {

@@ -13,6 +13,8 @@ using namespace txtuning;
 inline constexpr PropertyRules kPropertyRules{.nullPointer = Reported(kNullArgument),
                                               .outOfRange = Reported(kOutOfRange)};
 
+constexpr long kDefaultHspaBand = 23;
+
 // Serves a GSM or a WCDMA band: its interfaces are views on the same fields.
 class CPowerReductionValue final
     : public PowerReductionValue<kPropertyRules, ITxPowerReductionValue, IGsmTxPowerReductionValue,
@@ -57,7 +59,7 @@ class CHspaPowerReductionValue final
     const CTraceScope trace(Log(), "CHspaPowerReductionValue::FinalConstruct");
   }
 
-  KW_READ_ONLY(long, Band, 23);
+  KW_READ_ONLY(long, Band, kDefaultHspaBand);
   STDMETHODIMP put_Band(long band) override {
     if (kGsmBands.Contains(band)) return property::Refuse(Reported(kGsmBandForHspa));
     return property::Put(kPropertyRules, Band, band, kAnyButNotSet);
