@@ -158,7 +158,7 @@ void CCall::OnReleased(const Call::CReleaseInd& indication) {
 // An ended call still follows its id; hosts read the final status and cause from it.
 bool CCall::Concerns(const char* traceLine, uint8_t idByte) const {
   Trace(traceLine);
-  if (IsOwnCallId(idByte)) return true;
+  if (Snapshot().HasBeenGivenId() && IsOwnCallId(idByte)) return true;
   Trace("    Wrong call id.");
   return false;
 }
@@ -188,8 +188,12 @@ void CCall::put_Type(long type) { Put("CCall::put_Type", "New call type: ", &Sta
 void CCall::put_Status(long status) { Put("CCall::put_Status", "New call status: ", &State::status, status); }
 
 void CCall::put_Id(long id) {
-  Put("CCall::put_Id", "New call id: ", &State::id, CallIdOf(id));
-  Update([](State& call) { call.ended |= call.id == kNoId; });
+  const CTraceScope trace(Log(), "CCall::put_Id");
+  Trace("New call id: ", CallIdOf(id));
+  Update([&](State& call) {
+    call.id = CallIdOf(id);
+    call.ended |= call.id == kNoId;
+  });
 }
 
 void CCall::put_Timeout(DWORD timeoutMs) {
@@ -213,7 +217,9 @@ HRESULT CCall::Get(const char* traceName, long* result, long State::*field) cons
 void CCall::Put(const char* traceName, const char* traceLine, long State::*field, long value) {
   const CTraceScope trace(Log(), traceName);
   Trace(traceLine, value);
-  Update([&](State& call) { call.*field = value; });
+  Update([&](State& call) {
+    if (call.*field == kUnknown) call.*field = value;
+  });
 }
 
 CCall::State CCall::Snapshot() const {

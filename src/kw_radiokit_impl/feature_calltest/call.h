@@ -39,15 +39,18 @@ class CCall final : public com::Implements<ICall, com::EventSource<ICallEvents>,
 
   // For the call test, after binding.
   void put_Timeout(DWORD timeoutMs);
+  void put_ServerType(ServerType serverType);
   // A call without an id has ended.
   void put_Id(long id);
+  // Indications count as soon as the id is set. They are newer, so these leave what one has brought.
   void put_Cause(long cause);
   void put_Type(long type);
   void put_Status(long status);
-  void put_ServerType(ServerType serverType);
 
  private:
   struct State : CallDetails {
+    bool HasBeenGivenId() const { return id != kNoId || ended; }
+
     bool ended = false;  // never cleared
     DWORD timeoutMs = kDefaultTimeoutMs;
     ServerType serverType = ServerType::kCall;

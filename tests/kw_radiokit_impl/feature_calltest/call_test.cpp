@@ -27,6 +27,19 @@ class CallObjectTest : public CallFixture {
     host.Indicate(frame);
     return waited.get();
   }
+
+  // Dials anew, and indicates `frame` while the call's object is set up: right after it has logged `line`.
+  void DialCall3Meeting(const char* frame, sim::LogRecord::Kind kind, const char* line) {
+    host.ClearLog();
+    bool indicated = false;
+    host.OnCall(sim::HostCall::kWriteLog, [&, dialler = GetCurrentThreadId()] {
+      if (GetCurrentThreadId() != dialler || !testing::Value(host.LogTexts(kind), Contains(line))) return;
+      if (!std::exchange(indicated, true)) host.Indicate(frame);
+    });
+    DialCall3();
+    host.OnCall(sim::HostCall::kWriteLog, nullptr);
+    EXPECT_TRUE(indicated);
+  }
 };
 
 TEST_F(CallObjectTest, DialledCallRunsFromAnswerToReleaseOnItsOwnStream) {
@@ -46,6 +59,15 @@ TEST_F(CallObjectTest, DialledCallRunsFromAnswerToReleaseOnItsOwnStream) {
 
   host.Indicate(kTerminated3);
   EXPECT_THAT(call, HasTypeStatusCause(5, 15, 0x11));
+}
+
+TEST_F(CallObjectTest, IndicationsCountFromTheMomentTheCallHasItsId) {
+  DialCall3Meeting(kAnswered3, sim::LogRecord::kText, "New call id: 3");
+  EXPECT_THAT(call, HasTypeStatusCause(2, 8, -1));
+
+  DialCall3Meeting("01 0C: 00 02  08 04 01 11  07 04 05 00", sim::LogRecord::kEntry, "CCall::put_Id");
+  EXPECT_THAT(call, HasTypeStatusCause(1, -1, -1)) << "a call whose id is not yet set is not call 0";
+  EXPECT_FALSE(HasEnded(call));
 }
 
 TEST_F(CallObjectTest, TerminationEndsTheWait) {
