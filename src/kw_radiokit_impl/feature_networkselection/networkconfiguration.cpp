@@ -63,6 +63,7 @@ HRESULT CNetworkSelection::ReadXevApiConfiguration() noexcept {
     if (SUCCEEDED(read)) return;
     ThrowIfFalse(IsOldNetServer(), Bare(read));
     server_ = NetworkServer::kNet;
+    fromVersion14_ = false;  // it may still be set for the product before this one
   });
 }
 

@@ -119,7 +119,7 @@ STDMETHODIMP CNetworkSelection::SetCsState(long operation) {
 
 STDMETHODIMP CNetworkSelection::GetCsState(INetworkCsStatus** status) {
   return Guarded("CNetworkSelection::GetCsState", [&] {
-    ClearOut(status);
+    if (status) *status = nullptr;  // a null pointer fails only after the exchange, in HandOut
     NetModem::CNetCsStateReq request;
     const auto reply = Ask<NetModem::CNetCsStateResp_007_000>(*this, request, GetCsControlError);
     HandOut(MakeLogged<CNetworkCsStatus>(reply.GetCsState(), reply.GetOperationMode()), status);

@@ -89,6 +89,8 @@ TEST_F(NetworkSelectionTest, CsServiceAlwaysUsesTheModem) {
   EXPECT_EQ(Get(state, &INetworkCsStatus::get_OperationMode), 2);
   EXPECT_HR(state->get_State(nullptr), 0x84050203);
   EXPECT_THAT(host.LogTexts(sim::LogRecord::kEntry), Contains("CNetworkCsStatus::get_OperationMode"));
+  phone.Expect("C8 3A:").Reply("C8 3B: 00 81 02");
+  EXPECT_HR(feature->GetCsState(nullptr), E_POINTER);
 
   const std::pair<int, HRESULT> kCases[] = {{2, 0x8405020B},  {3, 0x8405020C},  {7, 0x84050209},
                                             {18, 0x8405020E}, {22, 0x8405020D}, {1, 0x8405020A}};
@@ -140,7 +142,9 @@ TEST_F(NetworkSelectionTest, UnreadableServerNameMeansTheKnownServerOrElseTheMod
 }
 
 TEST_F(NetworkSelectionTest, WithoutAVersionTheNetServerIsAskedBriefly) {
+  ExpectClearOn("C8");  // the version 14 of this product must not outlast it
   host.Unconfigure(Key("NetworkIsiVersion"));
+  host.RaiseDetectionEvent2({.flag2 = true});
   phone.Expect(kVersionQuery).Reply("0A F0: 13 0D FF 000000");
   phone.Expect("0A 00:").Reply("0A 01: 00 01  00 04 07 00");
   EXPECT_OK(Query());
@@ -153,7 +157,7 @@ TEST_F(NetworkSelectionTest, WithoutAVersionTheNetServerIsAskedBriefly) {
   host.Fail(HostCall::kQueryConfigurationAccess, E_NOINTERFACE);
   phone.Expect(kVersionQuery);
   ExpectClearOn("0A");
-  EXPECT_THAT(phone.ReceiveTimeouts(), ElementsAre(1000, 5000, 1000, 1000, 5000));
+  EXPECT_THAT(phone.ReceiveTimeouts(), ElementsAre(5000, 1000, 5000, 1000, 1000, 5000));
 
   feature->put_ServerMode(0);
   host.Fail(HostCall::kGetConfigurationService, E_ACCESSDENIED);
