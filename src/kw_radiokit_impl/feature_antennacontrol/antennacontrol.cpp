@@ -1,5 +1,6 @@
 // Measures, switches and detects the phone's antennas, and reads and writes its antenna-system table.
 
+#include "com/error_info.h"
 #include "com/event_source.h"
 #include "kw_common/callee_failure.h"
 #include "kw_common/isi_version_query.h"
@@ -119,6 +120,7 @@ class CAntennaControl final
   bool IsOlderGeneration() {
     bool older = true;
     Guarded([&] { older = QueryIsiVersion<kServer>(*this) < kFirstNewerGeneration; });
+    com::ClearErrorInfo();  // a failed query must not describe a later failure
     return older;
   }
 
@@ -137,13 +139,15 @@ class CAntennaControl final
   }
 
   void ParseRfBand(long band, CCTestAntennaControlReq& request, long channel) {
-    const CTraceScope trace(Log(), "CAntennaControl::ParseRfBand");
-    if (kGsmBands.Contains(band)) {
-      request.AddSetup(BandSetup<CCTestSbAntennaMeasGsmSetup_000_019>(band, channel));
-    } else {
-      request.AddSetup(BandSetup<CCTestSbAntennaMeasWcdmaSetup_000_019>(OlderWcdmaBandIndex(band), channel));
-    }
-    StopRfOfBand(band);
+    ThrowIfFailed(Guarded("CAntennaControl::ParseRfBand", [&] {
+      if (kGsmBands.Contains(band)) {
+        request.AddSetup(BandSetup<CCTestSbAntennaMeasGsmSetup_000_019>(band, channel));
+      } else {
+        request.AddSetup(
+            BandSetup<CCTestSbAntennaMeasWcdmaSetup_000_019>(OlderWcdmaBandIndex(band), channel));
+      }
+      StopRfOfBand(band);
+    }));
   }
 
   Results ExchangeMeasurement(Xev::Communication::CMessageInterface& request, size_t fewestResults) {
@@ -170,13 +174,12 @@ class CAntennaControl final
   void StopRfOfBand(long band) { kGsmBands.Contains(band) ? StopGsmRf() : StopWcdmaRf(); }
 
   void StopGsmRf() {
-    const CTraceScope trace(Log(), "CAntennaControl::StopGsmRf");
-    ExchangeGsmRfStop(*this);
+    ThrowIfFailed(Guarded("CAntennaControl::StopGsmRf", [&] { ExchangeGsmRfStop(*this); }));
   }
 
   void StopWcdmaRf() {
-    const CTraceScope trace(Log(), "CAntennaControl::StopWcdmaRf");
-    ThrowIfFalse(ExchangeWcdmaRfStop(*this), kUnexpectedStopReply);
+    ThrowIfFailed(Guarded("CAntennaControl::StopWcdmaRf",
+                          [&] { ThrowIfFalse(ExchangeWcdmaRfStop(*this), kUnexpectedStopReply); }));
   }
 };
 

@@ -17,6 +17,7 @@ KW_ERROR(kBadState, 0x84050A04,
 KW_ERROR(kUnknownBand, 0x84050A07,
          "Antenna control: the band is unknown. Use 1 to 7 or 14 to 45; of the WCDMA bands, older phones "
          "measure only 14, 15 and 18.");
+// Reserved: every failure that an RF stop can meet has a code of its own.
 KW_ERROR(kRfStopFailed, 0x84050A08, "Antenna control: stopping the RF failed for an unknown reason.");
 KW_ERROR(kUnexpectedStopReply, 0x84050A09,
          "Antenna control: the phone answered the WCDMA RF stop with another message.");

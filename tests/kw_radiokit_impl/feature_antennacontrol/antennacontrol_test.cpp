@@ -63,6 +63,24 @@ TEST_F(AntennaControlTest, AnUnknownBandStopsNothing) {
   EXPECT_HR(feature->ReadRssi(8, 1, result.Put()), 0x84050A07);
 }
 
+TEST_F(AntennaControlTest, ARefusedVersionQueryDoesNotDescribeALaterFailure) {
+  ExpectVersionQuery().Reply(kNotAuthenticated);
+  phone.Expect("F1 0F:");
+  EXPECT_HR(feature->ReadRssi(1, 1, result.Put()), sim::kTimedOut);
+  EXPECT_THAT(ErrorDescription(), Not(HasSubstr("authenticated")));
+}
+
+TEST_F(AntennaControlTest, AFailedStepIsLoggedOnceInsideItsOwnTrace) {
+  ExpectVersion(kOlder);
+  phone.Expect("EE 08: 0000").Reply("EE 1E:");
+  EXPECT_HR(feature->ReadRssi(14, 1, result.Put()), 0x84050A09);
+  EXPECT_THAT(host.LoggedErrors(), ElementsAre(0x84050A09));
+  const auto log = host.Log();
+  const auto error = std::ranges::find(log, sim::LogRecord::kError, &sim::LogRecord::kind);
+  ASSERT_GE(log.end() - error, 2);
+  EXPECT_EQ(error[1].text, "CAntennaControl::StopWcdmaRf");
+}
+
 TEST_F(AntennaControlTest, AToggleMeasurementNeedsTwoResults) {
   const auto toggle = [&](const char* reply) {
     ExpectVersion(kNewer);
