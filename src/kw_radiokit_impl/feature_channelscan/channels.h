@@ -84,7 +84,7 @@ class CChannelScanChannels final
 
   HRESULT GetItem(long index, auto** channel) {
     return Guarded([&] {
-      ClearOut(channel);
+      if (channel) *channel = nullptr;
       ThrowIfFalse(index >= 0 && index < Count(), kBadArgument);
       HandOut(channels_[index], channel);
     });

@@ -62,11 +62,7 @@ class CScan {
     const long radioMode = CallGetter(*PhoneMode(), &IPhoneMode::GetRadioMode);
     phoneSystem_ = radioMode == IPhoneMode::kWcdma ? kWcdmaSystem : kGsmSystem;
     const long count = KW_GET(channels, Count);
-    for (long i = 0; i < count; ++i) {
-      com::Ptr<IChannelScanChannel2> item;
-      ThrowIfFailed(channels.get_Item(i, item.Put()));
-      Scan(*NonNull(item));
-    }
+    for (long i = 0; i < count; ++i) Scan(*ItemAt(channels, i));  // this list counts from 0
   }
 
   void Scan(IChannelScanChannel2& item) {

@@ -169,6 +169,8 @@ TEST_F(ChannelScanTest, RefusesUnusableListsChannelsAndIndices) {
   AddGsm();
   com::Ptr<IChannel> channel;
   for (const long index : {-1, 1}) EXPECT_HR(list->get_Item(index, channel.Put()), 0x84050800);
+  EXPECT_HR(list->get_Item(1, nullptr), 0x84050800);
+  EXPECT_HR(list->get_Item(0, nullptr), E_POINTER);
 }
 
 }  // namespace
