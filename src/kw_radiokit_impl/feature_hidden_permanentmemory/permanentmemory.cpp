@@ -99,7 +99,7 @@ Bytes CPermanentMemory::ReadRecord(uint32_t size) {
 std::optional<Bytes> CPermanentMemory::ReadRecordIfPresent(uint32_t size) {
   std::optional<Bytes> record;
   const auto failure = CatchFailure([&] { record = ReadRecord(size); });
-  if (failure && (failure->GetHResult() != kReadFailed || GetPmmStatus() != kPmmRecordNotFound))
+  if (failure && (GetPmmStatus() != kPmmRecordNotFound || failure->GetHResult() != kReadFailed))
     throw *failure;
   return record;
 }

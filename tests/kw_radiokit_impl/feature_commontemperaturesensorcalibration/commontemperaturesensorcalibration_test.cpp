@@ -11,7 +11,9 @@ using ISensor = ICommonTemperatureSensorCalibration;
 class TemperatureSensorTest : public FeatureTest {
  protected:
   sim::Exchange& ExpectRead() { return phone.Expect(perm::ReadRequest(24, 84)); }
-  sim::Exchange& ExpectWrite(const char* record) { return phone.Expect(perm::WriteRequest(24, record)); }
+  sim::Exchange& ExpectWrite(const std::string& record) {
+    return phone.Expect(perm::WriteRequest(24, record));
+  }
 
   com::Ptr<ISensor> feature = Create<ISensor, CommonTemperatureSensorCalibration>();
   long value = 77;
@@ -29,6 +31,12 @@ TEST_F(TemperatureSensorTest, WritesOnlyTheTwoBytesOfTheValue) {
   ExpectRead().Reply(perm::ReadReply("A1*38 FE0C B2*44"));
   ExpectWrite("A1*38 1170 B2*44").Reply(perm::kWritten);
   EXPECT_OK(feature->WriteCalibrationValue(70000));
+
+  for (const std::string rest : {"", "B2*47"}) {  // a record of another size keeps that size
+    ExpectRead().Reply(perm::ReadReply("A1*38 FE0C " + rest));
+    ExpectWrite("A1*38 FFFF " + rest).Reply(perm::kWritten);
+    EXPECT_OK(feature->WriteCalibrationValue(-1));
+  }
 }
 
 TEST_F(TemperatureSensorTest, AMissingRecordReadsAsZeroAndIsWrittenAfresh) {
@@ -57,8 +65,15 @@ TEST_F(TemperatureSensorTest, AFailedReadGivesNoValueAndWritesNothing) {
     EXPECT_HR(feature->WriteCalibrationValue(1), code) << reply;
     EXPECT_THAT(ErrorDescription(), HasSubstr(text));
   }
+  for (const char* damaged : {"23 05: 11", "23 05: 00 01  00 000000 00000060 00000054 00*60",
+                              "23 05: 00 01  00 000000 00000034 00000054 11*84"}) {
+    ExpectRead().Reply(damaged);
+    EXPECT_TRUE(FAILED(feature->WriteCalibrationValue(1))) << damaged;
+  }
+  host.ClearLog();
   ExpectRead();
   EXPECT_HR(feature->WriteCalibrationValue(1), sim::kTimedOut);
+  EXPECT_THAT(host.LogTexts(sim::LogRecord::kExit), Contains(EndsWith("::GetPmmStatus")));
   EXPECT_EQ(value, 77);
 }
 
