@@ -7,64 +7,64 @@
 
 namespace property {
 
-HRESULT Refuse(Failure failure) noexcept {
-  return failure.kind == Failure::Kind::kBare ? failure.code : ReportError(failure.code);
+HRESULT Refuse(Failure failure, IDLogInterface* log) noexcept {
+  if (failure.kind == Failure::Kind::kBare) return failure.code;
+  return ReportComponentError(failure.kind == Failure::Kind::kLogged ? log : nullptr, failure.code);
 }
 
-HRESULT Check(const PropertyRules& rules, double value, const Accepted& accepted) noexcept {
+HRESULT Check(Context context, double value, const Accepted& accepted) noexcept {
   const bool inRange = value >= accepted.lowest && value <= accepted.highest;
   if (inRange && (!accepted.test || accepted.test(Truncate(value)))) return S_OK;
-  return Refuse(accepted.failure.value_or(rules.outOfRange));
+  return Refuse(accepted.failure.value_or(context.rules.outOfRange), context.log);
 }
 
-HRESULT CheckIndex(const PropertyRules& rules, long index, size_t size) noexcept {
+HRESULT CheckIndex(Context context, long index, size_t size) noexcept {
   if (index >= 0 && static_cast<size_t>(index) < size) return S_OK;
-  return Refuse(rules.badIndex.value_or(rules.outOfRange));
+  return Refuse(context.rules.badIndex.value_or(context.rules.outOfRange), context.log);
 }
 
 template <class T>
-HRESULT GetArray(const PropertyRules& rules, SAFEARRAY** result, const std::vector<T>& values) noexcept {
-  return Guarded([&] {
-    ClearOut(result, rules.nullPointer);
-    if (!values.empty() || !rules.emptyArrayIsNull) *result = com::SafeArray(values).Detach();
+HRESULT GetArray(Context context, SAFEARRAY** result, const std::vector<T>& values) noexcept {
+  return Guarded(context.log, nullptr, [&] {
+    ClearOut(result, context.rules.nullPointer);
+    if (!values.empty() || !context.rules.emptyArrayIsNull) *result = com::SafeArray(values).Detach();
   });
 }
 
 template <class T>
-HRESULT GetArray(const PropertyRules& rules, SAFEARRAY** result, const KeptArray<T>& kept) noexcept {
-  return Guarded([&] {
-    ClearOut(result, rules.nullPointer);
+HRESULT GetArray(Context context, SAFEARRAY** result, const KeptArray<T>& kept) noexcept {
+  return Guarded(context.log, nullptr, [&] {
+    ClearOut(result, context.rules.nullPointer);
     if (kept.values) *result = com::SafeArray(*kept.values, kept.lowerBound).Detach();
   });
 }
 
 template <class T>
-HRESULT PutArray(const PropertyRules& rules, std::vector<T>& member, SAFEARRAY** array,
+HRESULT PutArray(Context context, std::vector<T>& member, SAFEARRAY** array,
                  std::optional<size_t> count) noexcept {
-  return Guarded([&] {
-    ThrowIfFalse(array, rules.nullPointer);
-    ThrowIfFalse(*array, rules.noArray.value_or(rules.badArray));
-    std::vector<T> values = ArrayToVector<T>(*array, rules.badArray);
-    ThrowIfFalse(!count || values.size() == *count, rules.outOfRange);
+  return Guarded(context.log, nullptr, [&] {
+    ThrowIfFalse(array, context.rules.nullPointer);
+    ThrowIfFalse(*array, context.rules.noArray.value_or(context.rules.badArray));
+    std::vector<T> values = ArrayToVector<T>(*array, context.rules.badArray);
+    ThrowIfFalse(!count || values.size() == *count, context.rules.outOfRange);
     member = std::move(values);
   });
 }
 
 template <class T>
-HRESULT PutArray(const PropertyRules& rules, KeptArray<T>& member, SAFEARRAY** array,
+HRESULT PutArray(Context context, KeptArray<T>& member, SAFEARRAY** array,
                  std::optional<size_t> count) noexcept {
   std::vector<T> values;
-  const HRESULT result = PutArray(rules, values, array, count);
+  const HRESULT result = PutArray(context, values, array, count);
   if (result == S_OK) member = {std::move(values), (*array)->rgsabound[0].lLbound};
   return result;
 }
 
-#define KW_ARRAYS_OF(T)                                                                         \
-  template HRESULT GetArray(const PropertyRules&, SAFEARRAY**, const std::vector<T>&) noexcept; \
-  template HRESULT GetArray(const PropertyRules&, SAFEARRAY**, const KeptArray<T>&) noexcept;   \
-  template HRESULT PutArray(const PropertyRules&, std::vector<T>&, SAFEARRAY**,                 \
-                            std::optional<size_t>) noexcept;                                    \
-  template HRESULT PutArray(const PropertyRules&, KeptArray<T>&, SAFEARRAY**, std::optional<size_t>) noexcept
+#define KW_ARRAYS_OF(T)                                                                             \
+  template HRESULT GetArray(Context, SAFEARRAY**, const std::vector<T>&) noexcept;                  \
+  template HRESULT GetArray(Context, SAFEARRAY**, const KeptArray<T>&) noexcept;                    \
+  template HRESULT PutArray(Context, std::vector<T>&, SAFEARRAY**, std::optional<size_t>) noexcept; \
+  template HRESULT PutArray(Context, KeptArray<T>&, SAFEARRAY**, std::optional<size_t>) noexcept
 
 KW_ARRAYS_OF(long);
 KW_ARRAYS_OF(double);

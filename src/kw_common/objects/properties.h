@@ -13,7 +13,8 @@
 //   KW_OBJECT_PROPERTY(IFoo, CFoo, Child);               // get only; a com::Ptr<CFoo>
 //
 // The accessors fail as `kPropertyRules` says: a constant of the feature's namespace or, where a class
-// differs, of the class. If the class has a public `HRESULT CheckAccess()`, they first pass on its failure.
+// differs, of the class. A plain code there is reported through the object's log, if it has one. If the class
+// has a public `HRESULT CheckAccess()`, they first pass on its failure.
 
 #include <array>
 #include <limits>
@@ -24,6 +25,7 @@
 #include "com/ptr.h"
 #include "com/safe_array.h"
 #include "kw_radiokit_impl/core/checks.h"
+#include "kw_radiokit_impl/core/log.h"
 
 struct PropertyRules {
   Failure nullPointer = Bare(E_POINTER);
@@ -32,7 +34,6 @@ struct PropertyRules {
   Failure badArray = Bare(E_INVALIDARG);    // no array, another element type or several dimensions
   bool emptyArrayIsNull = false;            // what an array getter hands out for no elements
   std::optional<Failure> noArray = {};      // a pointer to a null array; `badArray` unless given
-  bool toErrorHandler = false;  // with bare codes: the object's own `Error` reports and logs each failure
 };
 
 // The values that a put accepts. NaN is never among them.
@@ -62,63 +63,76 @@ struct KeptArray {
 // The accessors' bodies, also for a property that is written by hand. None throws.
 namespace property {
 
-// Gives the failure's code. These objects write no error records.
-HRESULT Refuse(Failure failure) noexcept;
+// The rules, and the log for their plain codes: KW_RULES. Rules that have no plain code will do alone.
+struct Context {
+  Context(const PropertyRules& rules, IDLogInterface* log = nullptr) : rules(rules), log(log) {}
 
-HRESULT Check(const PropertyRules& rules, double value, const Accepted& accepted) noexcept;
-HRESULT CheckIndex(const PropertyRules& rules, long index, size_t size) noexcept;
+  const PropertyRules& rules;
+  IDLogInterface* log;
+};
+
+IDLogInterface* LogOf(const auto& object) {
+  if constexpr (requires { object.Log(); }) return object.Log();
+  return nullptr;
+}
+
+// Reports the failure as its kind asks, and gives its code.
+HRESULT Refuse(Failure failure, IDLogInterface* log = nullptr) noexcept;
+
+HRESULT Check(Context context, double value, const Accepted& accepted) noexcept;
+HRESULT CheckIndex(Context context, long index, size_t size) noexcept;
 
 template <class T>
-HRESULT Get(const PropertyRules& rules, T* result, std::type_identity_t<T> value) noexcept {
-  if (!result) return Refuse(rules.nullPointer);
+HRESULT Get(Context context, T* result, std::type_identity_t<T> value) noexcept {
+  if (!result) return Refuse(context.rules.nullPointer, context.log);
   *result = value;
   return S_OK;
 }
 
 template <class T>
-HRESULT Put(const PropertyRules&, T& member, T value) noexcept {
+HRESULT Put(Context, T& member, T value) noexcept {
   member = value;
   return S_OK;
 }
 
 template <class T>
-HRESULT Put(const PropertyRules& rules, T& member, T value, const Accepted& accepted) noexcept {
-  const HRESULT result = Check(rules, value, accepted);
+HRESULT Put(Context context, T& member, T value, const Accepted& accepted) noexcept {
+  const HRESULT result = Check(context, value, accepted);
   if (result == S_OK) member = value;
   return result;
 }
 
 template <class T>
-HRESULT GetAt(const PropertyRules& rules, T* result, std::span<const std::type_identity_t<T>> entries,
+HRESULT GetAt(Context context, T* result, std::span<const std::type_identity_t<T>> entries,
               long index) noexcept {
-  if (!result) return Refuse(rules.nullPointer);
-  const HRESULT found = CheckIndex(rules, index, entries.size());
-  return found == S_OK ? Get(rules, result, entries[index]) : found;
+  if (!result) return Refuse(context.rules.nullPointer, context.log);
+  const HRESULT found = CheckIndex(context, index, entries.size());
+  return found == S_OK ? Get(context, result, entries[index]) : found;
 }
 
 template <class T, class... Limit>
-HRESULT PutAt(const PropertyRules& rules, std::span<std::type_identity_t<T>> entries, long index, T value,
+HRESULT PutAt(Context context, std::span<std::type_identity_t<T>> entries, long index, T value,
               const Limit&... accepted) noexcept {
-  const HRESULT found = CheckIndex(rules, index, entries.size());
-  return found == S_OK ? Put(rules, entries[index], value, accepted...) : found;
+  const HRESULT found = CheckIndex(context, index, entries.size());
+  return found == S_OK ? Put(context, entries[index], value, accepted...) : found;
 }
 
 // T is long or double.
 template <class T>
-HRESULT GetArray(const PropertyRules& rules, SAFEARRAY** result, const std::vector<T>& values) noexcept;
+HRESULT GetArray(Context context, SAFEARRAY** result, const std::vector<T>& values) noexcept;
 template <class T>
-HRESULT GetArray(const PropertyRules& rules, SAFEARRAY** result, const KeptArray<T>& kept) noexcept;
+HRESULT GetArray(Context context, SAFEARRAY** result, const KeptArray<T>& kept) noexcept;
 template <class T>
-HRESULT PutArray(const PropertyRules& rules, std::vector<T>& member, SAFEARRAY** array,
+HRESULT PutArray(Context context, std::vector<T>& member, SAFEARRAY** array,
                  std::optional<size_t> count = {}) noexcept;
 template <class T>
-HRESULT PutArray(const PropertyRules& rules, KeptArray<T>& member, SAFEARRAY** array,
+HRESULT PutArray(Context context, KeptArray<T>& member, SAFEARRAY** array,
                  std::optional<size_t> count = {}) noexcept;
 
 // Null when there is no child.
 template <class I, class T>
-HRESULT GetChild(const PropertyRules& rules, I** result, const com::Ptr<T>& child) noexcept {
-  if (!result) return Refuse(rules.nullPointer);
+HRESULT GetChild(Context context, I** result, const com::Ptr<T>& child) noexcept {
+  if (!result) return Refuse(context.rules.nullPointer, context.log);
   *result = child.template As<I>().Detach();
   return S_OK;
 }
@@ -128,49 +142,44 @@ HRESULT AccessTo(auto& object) {
   return S_OK;
 }
 
-HRESULT Outcome(const auto& object, const PropertyRules& rules, HRESULT result) noexcept {
-  if constexpr (requires { object.Error(result); }) {
-    if (rules.toErrorHandler && FAILED(result)) return object.Error(result);
-  }
-  return result;
-}
-
 }  // namespace property
 
-#define KW_ACCESSOR(signature, body)                                                           \
-  STDMETHODIMP signature override {                                                            \
-    const HRESULT access = property::AccessTo(*this);                                          \
-    return FAILED(access) ? access : property::Outcome(*this, kPropertyRules, property::body); \
+// The class's rules with the object's log.
+#define KW_RULES property::Context(kPropertyRules, property::LogOf(*this))
+
+#define KW_ACCESSOR(signature, body)                  \
+  STDMETHODIMP signature override {                   \
+    const HRESULT access = property::AccessTo(*this); \
+    return FAILED(access) ? access : property::body;  \
   }
 
-#define KW_READ_ONLY(Type, Name, ...)                                    \
-  KW_ACCESSOR(get_##Name(Type* value), Get(kPropertyRules, value, Name)) \
+#define KW_READ_ONLY(Type, Name, ...)                              \
+  KW_ACCESSOR(get_##Name(Type* value), Get(KW_RULES, value, Name)) \
   Type Name { __VA_ARGS__ }
 
-#define KW_PROPERTY(Type, Name, initial, ...)                                                      \
-  KW_ACCESSOR(put_##Name(Type value), Put(kPropertyRules, Name, value __VA_OPT__(, ) __VA_ARGS__)) \
+#define KW_PROPERTY(Type, Name, initial, ...)                                                \
+  KW_ACCESSOR(put_##Name(Type value), Put(KW_RULES, Name, value __VA_OPT__(, ) __VA_ARGS__)) \
   KW_READ_ONLY(Type, Name, initial)
 
-#define KW_INDEXED_PROPERTY(Type, Name, size, ...)                                            \
-  KW_ACCESSOR(get_##Name(long index, Type* value), GetAt(kPropertyRules, value, Name, index)) \
-  KW_ACCESSOR(put_##Name(long index, Type value),                                             \
-              PutAt(kPropertyRules, Name, index, value __VA_OPT__(, ) __VA_ARGS__))           \
+#define KW_INDEXED_PROPERTY(Type, Name, size, ...)                                      \
+  KW_ACCESSOR(get_##Name(long index, Type* value), GetAt(KW_RULES, value, Name, index)) \
+  KW_ACCESSOR(put_##Name(long index, Type value),                                       \
+              PutAt(KW_RULES, Name, index, value __VA_OPT__(, ) __VA_ARGS__))           \
   std::array<Type, size> Name {}
 
-#define KW_READ_ONLY_ARRAY(Type, Name, ...)                                         \
-  KW_ACCESSOR(get_##Name(SAFEARRAY** array), GetArray(kPropertyRules, array, Name)) \
+#define KW_READ_ONLY_ARRAY(Type, Name, ...)                                   \
+  KW_ACCESSOR(get_##Name(SAFEARRAY** array), GetArray(KW_RULES, array, Name)) \
   std::vector<Type> Name { __VA_ARGS__ }
 
-#define KW_ARRAY_PROPERTY(Type, Name, ...)                                          \
-  KW_ACCESSOR(put_##Name(SAFEARRAY** array), PutArray(kPropertyRules, Name, array)) \
+#define KW_ARRAY_PROPERTY(Type, Name, ...)                                    \
+  KW_ACCESSOR(put_##Name(SAFEARRAY** array), PutArray(KW_RULES, Name, array)) \
   KW_READ_ONLY_ARRAY(Type, Name, __VA_ARGS__)
 
-#define KW_KEPT_ARRAY_PROPERTY(Type, Name, ...)                                     \
-  KW_ACCESSOR(get_##Name(SAFEARRAY** array), GetArray(kPropertyRules, array, Name)) \
-  KW_ACCESSOR(put_##Name(SAFEARRAY** array),                                        \
-              PutArray(kPropertyRules, Name, array __VA_OPT__(, ) __VA_ARGS__))     \
+#define KW_KEPT_ARRAY_PROPERTY(Type, Name, ...)                                                          \
+  KW_ACCESSOR(get_##Name(SAFEARRAY** array), GetArray(KW_RULES, array, Name))                            \
+  KW_ACCESSOR(put_##Name(SAFEARRAY** array), PutArray(KW_RULES, Name, array __VA_OPT__(, ) __VA_ARGS__)) \
   KeptArray<Type> Name
 
-#define KW_OBJECT_PROPERTY(Interface, Class, Name)                                  \
-  KW_ACCESSOR(get_##Name(Interface** child), GetChild(kPropertyRules, child, Name)) \
+#define KW_OBJECT_PROPERTY(Interface, Class, Name)                            \
+  KW_ACCESSOR(get_##Name(Interface** child), GetChild(KW_RULES, child, Name)) \
   com::Ptr<Class> Name

@@ -10,8 +10,7 @@ namespace {
 constexpr uint16_t kReductionBlock = 0x005E;
 constexpr Accepted kPowerLevels = InRange(0, 19);
 
-constexpr PropertyRules kPropertyRules{
-    .nullPointer = Bare(kNullArgument), .outOfRange = Bare(kOutOfRange), .toErrorHandler = true};
+constexpr PropertyRules kPropertyRules{.nullPointer = kNullArgument, .outOfRange = kOutOfRange};
 
 // A reply must have the right id, but need not have a status; CheckConfirmed does the rest.
 constexpr ReplyRules kWriteRules{.timeoutMs = kReplyTimeoutMs,

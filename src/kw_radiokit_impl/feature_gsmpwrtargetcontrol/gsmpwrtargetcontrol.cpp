@@ -12,7 +12,7 @@ constexpr uint16_t kSecondTableBlock = 0x006C;
 constexpr size_t kTargetsInPhone = 16;
 constexpr size_t kInitialTargets = 13;
 
-constexpr PropertyRules kPropertyRules{.nullPointer = Bare(kNullArgument), .toErrorHandler = true};
+constexpr PropertyRules kPropertyRules{.nullPointer = kNullArgument};
 
 constexpr ReplyRules kWriteRules{.refused = kWriteRefused,
                                  .shortestReply = kSizeWithStatus,

@@ -59,8 +59,9 @@ class CNetworkCsStatus final : public com::Implements<INetworkCsStatus, CDiagnos
 
  private:
   HRESULT Get(const char* traceName, long* result, long value) const {
-    return Guarded(traceName,
-                   [&] { return property::Get({.nullPointer = Reported(kNullArgument)}, result, value); });
+    return Guarded(traceName, [&] {
+      return property::Get(PropertyRules{.nullPointer = Reported(kNullArgument)}, result, value);
+    });
   }
 
   const long state_;

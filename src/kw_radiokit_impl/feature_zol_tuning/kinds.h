@@ -89,7 +89,7 @@ constexpr PropertyRules kPropertyRules{
 // The kind, as the interface that is common to all kinds gives it.
 template <class Kind>
 HRESULT GetKind(Kind actual, long* kind) noexcept {
-  return property::Get({.nullPointer = Bare(kNullArgument)}, kind, static_cast<long>(actual));
+  return property::Get(PropertyRules{.nullPointer = Bare(kNullArgument)}, kind, static_cast<long>(actual));
 }
 
 template <class Kind>

@@ -71,9 +71,9 @@ class PowerReductionResult : public com::Implements<Interfaces..., CDiagnosticLo
   KW_READ_ONLY(double, Value9);
 
   // Unlike the other getters, these answer a null pointer with E_POINTER.
-  KW_ACCESSOR(get_ResultData1(IData** data), GetChild({}, data, resultData[0]))
-  KW_ACCESSOR(get_ResultData2(IData** data), GetChild({}, data, resultData[1]))
-  KW_ACCESSOR(get_ResultData3(IData** data), GetChild({}, data, resultData[2]))
+  KW_ACCESSOR(get_ResultData1(IData** data), GetChild(PropertyRules{}, data, resultData[0]))
+  KW_ACCESSOR(get_ResultData2(IData** data), GetChild(PropertyRules{}, data, resultData[1]))
+  KW_ACCESSOR(get_ResultData3(IData** data), GetChild(PropertyRules{}, data, resultData[2]))
 
   const std::array<com::Ptr<CData>, 3> resultData{com::Make<CData>(), com::Make<CData>(), com::Make<CData>()};
 };
