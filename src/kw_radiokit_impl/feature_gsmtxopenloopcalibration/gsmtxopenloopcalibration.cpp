@@ -1,6 +1,7 @@
 // Calibrates the open-loop TX power control of a GSM band: the phone sweeps its control values, the host
 // measures the powers, we calculate the table and the multislot reductions, and the phone stores them.
 
+#include "kw_radiokit_impl/feature_gsmtxopenloopcalibration/multislotaccess.h"
 #include "kw_radiokit_impl/feature_gsmtxopenloopcalibration/openloopmessages.h"
 
 namespace gsmtxopenloopcalibration {
@@ -11,9 +12,6 @@ using Response = CGsmTxOpenLoopCalibrationResponse;
 using Results = CGsmTxOpenLoopCalibrationResults;
 using ResultsCollection = CGsmTxOpenLoopCalibrationResultsCollection;
 using MultiSlotValues = CGsmTxOpenLoopMultiSlotReductionValues;
-
-// The first multislot interface has no control values: there they take the place of the powers.
-enum class ControlValuesIn { kPowers, kControlValues };
 
 constexpr ReplyRules kSweepRules = StatusRequired(E_FAIL);
 constexpr ReplyRules kStorageRules = StatusIfPresent(E_FAIL);
@@ -54,33 +52,6 @@ com::Ptr<Results> TableFrom(const Parameters& p, const Response& response, const
   results->ControlValues = std::move(table.controlValues);
   results->OffsetControlValues = std::move(table.offsetControlValues);
   return results;
-}
-
-PerCase<double> PowersOf(MultiSlotValues& values) {
-  PerCase<double> powers;
-  std::ranges::transform(values.Cases(), powers.begin(), [](const auto& each) { return each.power; });
-  return powers;
-}
-
-PerCase<Reduction> ReductionsOf(MultiSlotValues& values, ControlValuesIn place) {
-  PerCase<Reduction> reductions;
-  std::ranges::transform(values.Cases(), reductions.begin(), [&](const auto& each) {
-    return Reduction{each.level,
-                     place == ControlValuesIn::kPowers ? Truncate(each.power) : each.controlValue};
-  });
-  return reductions;
-}
-
-void Store(const PerCase<Reduction>& reductions, MultiSlotValues& values, ControlValuesIn place) {
-  const auto cases = values.Cases();
-  for (size_t i = 0; i < cases.size(); ++i) {
-    cases[i].level = reductions[i].level;
-    if (place == ControlValuesIn::kPowers) {
-      cases[i].power = reductions[i].controlValue;
-    } else {
-      cases[i].controlValue = reductions[i].controlValue;
-    }
-  }
 }
 
 }  // namespace
@@ -144,8 +115,7 @@ class CGsmTxOpenLoopCalibration final
                                            IGsmTxOpenLoopCalibrationResponse* response,
                                            SAFEARRAY** measuredPowers, SAFEARRAY** powerOffsets,
                                            IGsmTxOpenLoopMultiSlotReductionValues* values) override {
-    return Reduce(parameters, collection, response, measuredPowers, powerOffsets, values,
-                  ControlValuesIn::kPowers);
+    return Reduce(parameters, collection, response, measuredPowers, powerOffsets, values);
   }
 
   STDMETHODIMP CalculateMultiSlotReduction(IGsmTxOpenLoopCalibrationParameters* parameters,
@@ -153,16 +123,15 @@ class CGsmTxOpenLoopCalibration final
                                            IGsmTxOpenLoopCalibrationResponse* response,
                                            SAFEARRAY** measuredPowers, SAFEARRAY** powerOffsets,
                                            IGsmTxOpenLoopMultiSlotReductionValues2* values) override {
-    return Reduce(parameters, collection, response, measuredPowers, powerOffsets, values,
-                  ControlValuesIn::kControlValues);
+    return Reduce(parameters, collection, response, measuredPowers, powerOffsets, values);
   }
 
   STDMETHODIMP WriteMultiSlotReduction(IGsmTxOpenLoopMultiSlotReductionValues* values) override {
-    return WriteReductions(values, ControlValuesIn::kPowers);
+    return WriteReductions(values);
   }
 
   STDMETHODIMP WriteMultiSlotReduction(IGsmTxOpenLoopMultiSlotReductionValues2* values) override {
-    return WriteReductions(values, ControlValuesIn::kControlValues);
+    return WriteReductions(values);
   }
 
   STDMETHODIMP ReadMultiSlotReduction(long band, IGsmTxOpenLoopMultiSlotReductionValues2** values) override {
@@ -175,8 +144,8 @@ class CGsmTxOpenLoopCalibration final
 
  private:
   HRESULT Reduce(IUnknown* parameters, IGsmTxOpenLoopCalibrationResultsCollection* collection,
-                 IUnknown* response, SAFEARRAY** measuredPowers, SAFEARRAY** powerOffsets, IUnknown* values,
-                 ControlValuesIn place) const {
+                 IUnknown* response, SAFEARRAY** measuredPowers, SAFEARRAY** powerOffsets,
+                 auto* values) const {
     return Guarded([&] {
       ThrowIfFalse(parameters && collection && response && values, Bare(kNullArgument));
       const Interpolation rules = Own<Parameters>(parameters).InterpolationRules();
@@ -184,16 +153,17 @@ class CGsmTxOpenLoopCalibration final
       const Sweep sweep{powers, Own<Response>(response).ControlValues};
       const auto first = FirstTable(collection);
       const CalibrationTable table{first->ControlValues, first->OffsetControlValues};
-      auto& own = Own<MultiSlotValues>(values);
-      own.Band = first->Band;  // stays if the calculation fails
-      Store(Computed(CalculateReductions(sweep, rules, own.Band, table, PowersOf(own), offsets)), own, place);
+      ThrowIfFailed(values->put_Band(first->Band));  // stays if the calculation fails
+      Store(Computed(CalculateReductions(sweep, rules, first->Band, table, PowersOf(*values), offsets)),
+            *values);
     });
   }
 
-  HRESULT WriteReductions(IUnknown* values, ControlValuesIn place) {
+  HRESULT WriteReductions(auto* values) {
     return Guarded([&] {
-      auto& own = Own<MultiSlotValues>(values);
-      auto request = ReductionsWriteRequest(own.Band, ReductionsOf(own, place));
+      ThrowIfFalse(values, Bare(kNullArgument));
+      const long band = KW_GET(*values, Band);
+      auto request = ReductionsWriteRequest(band, ReductionsOf(*values));
       Exchange(request, kStorageRules);
     });
   }

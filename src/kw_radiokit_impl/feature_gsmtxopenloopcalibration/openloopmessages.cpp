@@ -1,5 +1,7 @@
 #include "kw_radiokit_impl/feature_gsmtxopenloopcalibration/openloopmessages.h"
 
+#include "kw_radiokit_impl/feature_gsmtxopenloopcalibration/multislotaccess.h"
+
 namespace gsmtxopenloopcalibration {
 namespace {
 
@@ -116,10 +118,12 @@ com::Ptr<CGsmTxOpenLoopMultiSlotReductionValues> ReadReductions(const Reply& rep
   auto values = com::Make<CGsmTxOpenLoopMultiSlotReductionValues>();
   values->Band = band;
   ForEachBlock(reply, kReductionsBlock, [&](SubBlock block) {
-    for (const auto& each : values->Cases()) {
-      each.level = block.S16();
-      each.controlValue = block.S16();
+    PerCase<Reduction> reductions;
+    for (auto& [level, controlValue] : reductions) {
+      level = block.S16();
+      controlValue = block.S16();
     }
+    Store<IGsmTxOpenLoopMultiSlotReductionValues2>(reductions, *values);
   });
   return values;
 }

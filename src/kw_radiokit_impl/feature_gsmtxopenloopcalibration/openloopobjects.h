@@ -82,23 +82,6 @@ class CGsmTxOpenLoopMultiSlotReductionValues final
   KW_PROPERTY(long, Level6, 0);
   KW_PROPERTY(double, Power6, 0.0);
   KW_PROPERTY(long, ControlValue6, 0);
-
-  struct Case {
-    long& level;
-    double& power;
-    long& controlValue;
-  };
-
-  PerCase<Case> Cases() {
-    return {{
-        {Level1, Power1, ControlValue1},
-        {Level2, Power2, ControlValue2},
-        {Level3, Power3, ControlValue3},
-        {Level4, Power4, ControlValue4},
-        {Level5, Power5, ControlValue5},
-        {Level6, Power6, ControlValue6},
-    }};
-  }
 };
 
 }  // namespace gsmtxopenloopcalibration

@@ -248,6 +248,18 @@ TEST_F(OpenLoopTest, FailedReductionsStoreOnlyTheBand) {
   EXPECT_OK(Reduce());
 }
 
+TEST_F(OpenLoopTest, MultiSlotValuesMayBeTheHostsOwn) {
+  AddTable(3, Longs(3), Longs(3));
+  values2 = Foreign<Values2>(S_OK);
+  EXPECT_OK(Reduce());
+  phone.Expect("EC 1F: 0001 00000000 00000001  005D 001C 00*24").Reply("EC 20: 00 00");
+  EXPECT_OK(feature->WriteMultiSlotReduction(values2.Get()));
+
+  values2 = Foreign<Values2>(E_ACCESSDENIED);
+  EXPECT_HR(Reduce(), E_ACCESSDENIED);
+  EXPECT_HR(feature->WriteMultiSlotReduction(values2.Get()), E_ACCESSDENIED);
+}
+
 TEST_F(OpenLoopTest, WritesTheFirstTableWithEighteenLevels) {
   AddTable(4, {1, 0x10002, -3}, Longs(19, 0x0102));
   table->put_ReplyField2(9);
