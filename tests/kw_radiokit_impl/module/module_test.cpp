@@ -67,4 +67,12 @@ TEST_F(ReloadTest, LoadsAndFreesWithoutUsingUpThreadSlots) {
   EXPECT_EQ(GetModuleHandleA("kw_radiokit_impl.dll"), nullptr);
 }
 
+#ifndef _WIN64
+TEST_F(ReloadTest, FailsSafelyInAHostThatUsesTheCompilersSharedRuntime) {
+  const com::UniqueModule runtime(LoadLibraryA("libgcc_s_dw2-1.dll"));
+  ASSERT_TRUE(runtime);
+  LoadFailAndFree();
+}
+#endif
+
 }  // namespace
