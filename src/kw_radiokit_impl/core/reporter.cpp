@@ -13,12 +13,13 @@ constexpr DWORD kFamilyMask = 0xFFFF0000;  // a family's title is stored under t
 
 std::string Describe(HRESULT code, LANGID language, const char* library, const Inserts& inserts) {
   const com::UniqueModule loaded = library ? LoadAsData(library) : nullptr;
-  const auto format = [&](DWORD id) {
-    return FormatMessageText(MessageSource::kModuleThenSystem, loaded ? loaded.get() : com::Module::Handle(),
-                             id, inserts, language ? language : LANG_USER_DEFAULT);
+  const auto format = [&](MessageSource source, DWORD id) {
+    return FormatMessageText(source, loaded ? loaded.get() : com::Module::Handle(), id, inserts,
+                             language ? language : LANG_USER_DEFAULT);
   };
-  const auto title = format(code & kFamilyMask);
-  const auto text = format(code);
+  // Only our own families have titles: the system would head E_OUTOFMEMORY with its text for success.
+  const auto title = format(MessageSource::kModule, code & kFamilyMask);
+  const auto text = format(MessageSource::kModuleThenSystem, code);
   if (!text) return SystemErrorText(GetLastError()).value_or("Unable to get error message");
   return title ? *title + ": " + *text : *text;
 }

@@ -25,6 +25,8 @@ TEST(ReporterTest, InsertsThatWereNotPassedAreEmpty) {
 TEST(ReporterTest, CodeWithoutATitleOrWithoutATextStillGetsADescription) {
   ReportError(0x8403002E);
   EXPECT_THAT(ErrorDescription(), testing::StartsWith("The phone refused"));
+  ReportError(E_OUTOFMEMORY);
+  EXPECT_THAT(ErrorDescription(), testing::Not(HasSubstr(": ")));
   for (const char* library : {"C:\\no such library.dll", GetComponentMessageDllPath().c_str()}) {
     EXPECT_HR(FormatAndSetErrorInfo(0x8405FFFF, 0, library, {}, nullptr), 0x8405FFFF);
     EXPECT_THAT(ErrorDescription(), testing::AllOf(testing::Not(""), testing::Not(EndsWith("\n"))));
