@@ -10,16 +10,19 @@ Reply CPhoneClient::Exchange(FrameWriter& request, const ReplyRules& rules) {
 
 void CPhoneClient::Exchange(CMessageInterface& request, CMessageInterface& reply,
                             std::optional<DWORD> timeoutMs) {
+  const auto turn = TakeTurn();
   ThrowIfFailed(StreamWithTimeout(timeoutMs)->SendAndWait(request, reply));
 }
 
 void CPhoneClient::Send(FrameWriter& request) {
   CIsiMessage& message = request.Message();
+  const auto turn = TakeTurn();
   ThrowIfFailed(GetDefaultStream()->Send(message));
 }
 
 void CPhoneClient::ClearAndSend(FrameWriter& request) {
   CIsiMessage& message = request.Message();
+  const auto turn = TakeTurn();
   const SharedStream stream = GetDefaultStream();
   ThrowIfFailed(stream->ClearBuffer());
   ThrowIfFailed(stream->Send(message));
@@ -27,6 +30,7 @@ void CPhoneClient::ClearAndSend(FrameWriter& request) {
 
 Reply CPhoneClient::Receive(const ReplyRules& rules) {
   CIsiMessage reply(Log());
+  const auto turn = TakeTurn();
   ThrowIfFailed(StreamWithTimeout(rules.timeoutMs)->Wait(reply));
   return Reply({}, reply.GetBytes(), rules);
 }

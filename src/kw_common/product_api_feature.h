@@ -39,6 +39,10 @@ class CPhoneClient : public CBindableObject, public CConnectionClientImpl {
   void ClearAndSend(FrameWriter& request);
   Reply Receive(const ReplyRules& rules);
 
+  // Keeps other threads' exchanges out until the end of the scope. Each of the above takes it; a method
+  // that is made of several takes it around them, lest another thread clear or receive its reply.
+  [[nodiscard]] std::lock_guard<com::CriticalSection> TakeTurn() { return std::lock_guard(turnLock_); }
+
   void ReleasePart() noexcept { ReleaseAllStreams(); }
 
  protected:
@@ -47,6 +51,8 @@ class CPhoneClient : public CBindableObject, public CConnectionClientImpl {
 
  private:
   SharedStream StreamWithTimeout(std::optional<DWORD> timeoutMs);
+
+  com::CriticalSection turnLock_;  // event handlers never wait for it
 };
 
 // A part: makes T a feature.

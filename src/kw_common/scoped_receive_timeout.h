@@ -1,13 +1,12 @@
 #pragma once
 
-#include <utility>
+#include "kw_common/product_api_feature.h"
 
-#include "kw_common/kw_connectionclient.h"
-
-// Gives a stream another receive time-out until the end of the scope.
+// Gives a feature's stream another receive time-out until the end of the scope, for this thread alone.
 class ScopedReceiveTimeout {
  public:
-  ScopedReceiveTimeout(SharedStream stream, DWORD timeoutMs) : stream_(std::move(stream)) {
+  ScopedReceiveTimeout(CPhoneClient& feature, DWORD timeoutMs)
+      : turn_(feature.TakeTurn()), stream_(feature.GetDefaultStream()) {
     stream_->GetOption(Xev::Communication::kReceiveTimeout, &savedMs_);
     stream_->SetOption(Xev::Communication::kReceiveTimeout, timeoutMs);
   }
@@ -16,6 +15,7 @@ class ScopedReceiveTimeout {
   ~ScopedReceiveTimeout() { stream_->SetOption(Xev::Communication::kReceiveTimeout, savedMs_); }
 
  private:
+  const std::lock_guard<com::CriticalSection> turn_;
   const SharedStream stream_;
   DWORD savedMs_ = 0;
 };

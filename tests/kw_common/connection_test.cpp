@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "kw_common/feature.h"
+#include "kw_common/scoped_receive_timeout.h"
 #include "support/support.h"
 
 namespace {
@@ -53,6 +54,20 @@ TEST_F(ConnectionTest, BuildsOneStreamUntilTheConnectionIsInitialisedAnew) {
               testing::IsSupersetOf({"CConnectionClientImpl<class CProbe>::InitDefaultStream",
                                      "CConnectionClientImpl<class CProbe>::OnConnectionInitialized",
                                      "CConnectionClientImpl<class CProbe>::ReleaseAllStreams"}));
+}
+
+TEST_F(ConnectionTest, AnotherThreadNeitherClearsTheReplyNorChangesTheTimeoutDuringATurn) {
+  std::jthread other;
+  {
+    const ScopedReceiveTimeout timeout(*probe, 123);
+    auto request = RfTestRequest(1);
+    probe->ClearAndSend(request);
+    other = std::jthread([&] { EXPECT_OK(probe->Ping()); });
+    Sleep(50);  // time enough for a thread that does not wait to show itself
+    EXPECT_OK(probe->Guarded([&] { probe->Receive({}); }));
+  }
+  other.join();
+  EXPECT_THAT(phone.ReceiveTimeouts(), ElementsAre(123, 5000));
 }
 
 TEST_F(ConnectionTest, EachFailureOfTheHostIsPassedOnAndTheNextCallTriesAgain) {

@@ -43,7 +43,7 @@ CallDetails DialIsa2(CPhoneClient& client, long type, std::wstring_view number, 
   ThrowIfFalse(mode != kUnknown, kBadIsa2CallType);
   FrameWriter request(kResource, kDialReq);
   request.OnOverflow(kBadArgument).Count8(number.size()).EachU16(number).U8(mode).Zeros(1);
-  const ScopedReceiveTimeout timeout(client.GetDefaultStream(), timeoutMs);
+  const ScopedReceiveTimeout timeout(client, timeoutMs);
   return ReadDialReply(client.Exchange(request, kReplyRules));
 }
 

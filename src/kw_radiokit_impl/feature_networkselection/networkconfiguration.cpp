@@ -23,7 +23,7 @@ NetworkServer ServerNamed(std::wstring_view name) {
 }
 
 Xev::ServerApi::CIsiVersion QueryNetServerIsiVersion(CPhoneClient& feature) {
-  const ScopedReceiveTimeout timeout(feature.GetDefaultStream(), kVersionQueryTimeoutMs);
+  const ScopedReceiveTimeout timeout(feature, kVersionQueryTimeoutMs);
   return QueryIsiVersion<Xev::ServerApi::Net::kServer>(feature);
 }
 

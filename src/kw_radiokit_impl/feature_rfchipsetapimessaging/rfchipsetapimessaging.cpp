@@ -237,6 +237,7 @@ class CRfChipsetApiMessaging final
       ThrowIfFalse(sequence, E_POINTER);
       FrameWriter request = RequireOwn<CControlSequence>(sequence, E_INVALIDARG).Encode();
       ReportFailure([&] {
+        const auto turn = TakeTurn();
         ClearAndSend(request);
         return WaitForResults(kReplyTimeoutMs, responses);
       });

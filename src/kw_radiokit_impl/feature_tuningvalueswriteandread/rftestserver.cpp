@@ -50,6 +50,7 @@ STDMETHODIMP CTuningValuesWriteAndRead::RestoreTuningValuesRfTestServer(IRftsTun
     const long count = RequireItems(lists, kRftsBadArgument, kRftsBadArgument);
     auto request = AppendRftsSequenceHeader(KW_GET(*lists, SequenceParameter), count);
     for (long i = 0; i < count; ++i) AppendWriteSubBlock(kRficWriteStep, *ItemAt(*lists, i + 1), request);
+    const auto turn = TakeTurn();
     StartSequence(request);
     HandOut(WaitForWriteResults(), results);
   });
@@ -62,6 +63,7 @@ STDMETHODIMP CTuningValuesWriteAndRead::BackupTuningValuesRfTestServer(IRftsTuni
     const long count = RequireItems(reads, kRftsBadArgument, kRftsBadArgument);
     auto request = AppendRftsSequenceHeader(KW_GET(*reads, SequenceParameter), count);
     for (long i = 0; i < count; ++i) AppendReadSubBlock(kRficReadStep, *ItemAt(*reads, i + 1), request);
+    const auto turn = TakeTurn();
     StartSequence(request);
     HandOut(WaitForReadResults(), results);
   });
@@ -73,6 +75,7 @@ STDMETHODIMP CTuningValuesWriteAndRead::ReadTuningIdsFromRfTestServer(
     ClearOut(reads, kRftsBadArgument);
     auto request = AppendRftsSequenceHeader(sequenceParameter, 1);
     AppendRficReadStep(kTuningIdList, 0, 0, request);
+    const auto turn = TakeTurn();
     StartSequence(request);
     HandOut(WaitForReadAllResults(), reads);
   });

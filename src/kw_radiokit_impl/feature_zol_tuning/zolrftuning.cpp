@@ -83,6 +83,7 @@ class CZolRfTuning final
   STDMETHODIMP SendTuningReqAndWait(IZolTuningSequence* sequence, IZolTuningResponses** responses) override {
     return Guarded([&] {
       ClearOut(responses, Reported(kNullArgument));
+      const auto turn = TakeTurn();
       ThrowIfFailed(SendTuningReq(sequence));
       return Described(WaitForResults(responses));
     });
