@@ -97,19 +97,20 @@ std::optional<long> CalculateLowLimit(const Sweep& sweep, double limit, double m
   constexpr double kHighestEnd = 5.0;
   if (!IsUsable(sweep) || !(minimumSlope > 0)) return {};
   const auto powers = sweep.powers;
-  size_t end = 0;
-  while (end < powers.size() - 1 && !(powers[end] <= limit)) ++end;
-  if (powers[end] > kHighestEnd) return {};
+  const auto steps = sweep.controlValues;
+  size_t lower = 0;
+  while (lower < powers.size() - 1 && !(powers[lower] <= limit)) ++lower;
+  // A sweep that starts at or below the limit has no segment above it to extend.
+  if (powers[lower] > kHighestEnd || lower == 0) return {};
 
-  for (size_t lower = end; lower >= 1; --lower) {
-    const double slope = (powers[lower - 1] - powers[lower]) / Rise(sweep, {lower, lower - 1});
-    if (!std::isfinite(slope)) break;
-    // The top segment is taken however flat it is.
-    if (slope >= minimumSlope || lower == 1) {
-      return ToControlValue(sweep.controlValues[lower] + (limit - powers[lower]) / slope);
-    }
+  // Up from the lowest segment to the first that is steep enough; the top one is taken however flat it is.
+  // A segment without a slope, such as one whose steps have equal control values, does not stop the walk.
+  double slope;
+  for (;; --lower) {
+    slope = (powers[lower] - powers[lower - 1]) / (static_cast<double>(steps[lower]) - steps[lower - 1]);
+    if (slope >= minimumSlope || lower == 1) break;
   }
-  return {};
+  return ToControlValue(steps[lower] + (limit - powers[lower]) / slope);
 }
 
 std::optional<PerCase<Reduction>> CalculateReductions(const Sweep& sweep, const Interpolation& rules,

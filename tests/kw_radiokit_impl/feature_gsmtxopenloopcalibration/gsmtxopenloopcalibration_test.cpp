@@ -167,6 +167,12 @@ TEST_F(OpenLoopTest, ExtrapolatesTheLowLimitFromASteepEnoughSegment) {
     ASSERT_OK(Calculate(powers));
     EXPECT_EQ(Get(table, &Table::get_LowLimitControlValue), expected);
   }
+  // The lowest step leaves the control value as it is: that segment has no slope, and the walk goes on.
+  SetSweep({400, 300, 100, 100}, kApplied);
+  parameters->put_LowLimitPower(-15);
+  parameters->put_MinimumSlope(0.15);
+  ASSERT_OK(Calculate(kPowers));
+  EXPECT_EQ(Get(table, &Table::get_LowLimitControlValue), 50);
 }
 
 TEST_F(OpenLoopTest, FailsWhereNoTableCanBeCalculated) {
@@ -184,7 +190,7 @@ TEST_F(OpenLoopTest, FailsWhereNoTableCanBeCalculated) {
       {.why = "it starts below the limit", .powers = {-15, -20}},
       {.why = "no least slope", .slope = 0},
       {.why = "equal powers", .powers = {20, 20, 0}},
-      {.why = "equal control values", .asked = {400, 300, 100, 100}},
+      {.why = "no slope at the top", .powers = {20, 20, -20}, .asked = {400, 400, 100}, .target = -25},
       {.why = "beyond 32 bits", .target = 200},
       {.why = "not a number", .target = NAN},
   };
