@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "kw_radiokit_impl/feature_powersequence/sequencemessages.h"
 
 namespace powersequence {
@@ -100,8 +98,8 @@ void ReadResults(const Reply& reply, CPowerSequenceCalibrationResults& results) 
     if (walk.PeekSubBlockId() == kCalibration.id) {
       ThrowIfFailed(results.Add(ReadBurst<CPowerSequenceCalibrationResult>(walk, kCalibration).Get()));
     } else {
-      // Any other sub-block is taken to be as long as a result, but may end the reply early.
-      walk.Skip(std::min<size_t>(kCalibration.shortest, walk.Remaining()));
+      // Any other sub-block is taken to be as long as a result.
+      walk.Skip(kCalibration.shortest);
     }
   }
 }

@@ -146,7 +146,8 @@ TEST_F(PowerSequenceTest, CalibratesAgainstTheHostsReadings) {
   ExpectOutcomes(&Feature::Calibrate, measurements,
                  {{kGood + "0001 002A 0014 00 02 00*14", {0x84050F04, -1}},
                   {kGood + "0001 002A 0010 00*16", {0x84050F08, -1}},
-                  {kGood + "0002 0077 0014 00*16", {0x84050F03, -1}}},
+                  {kGood + "0002 0077 0014 00*16", {0x84050F03, -1}},
+                  {kGood + "0001 0077 0008 FF*4", {0x84050F03, -1}}},
                  {S_OK, 0});
 }
 
