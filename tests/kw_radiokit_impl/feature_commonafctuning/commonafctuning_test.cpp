@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "kw_radiokit_impl/feature_commonafctuning/commonafctuning_idl.h"
@@ -28,7 +30,8 @@ class CommonAfcTuningTest : public FeatureTest {
   }
   static void ExpectFit(const com::Ptr<Values>& values, const std::array<double, 3>& expected) {
     for (long i = 0; i < 3; ++i) {
-      EXPECT_NEAR(Get(values, &Values::get_FitCoefficient, i), expected[i], std::abs(expected[i]) * 1e-7);
+      EXPECT_NEAR(Get(values, &Values::get_FitCoefficient, i), expected[i],
+                  std::max(std::abs(expected[i]) * 1e-7, 1e-9));
     }
   }
 
@@ -122,11 +125,13 @@ TEST_F(CommonAfcTuningTest, CalculatesTheValues) {
 TEST_F(CommonAfcTuningTest, FitsPointsThatLieOnAParabola) {
   const auto results = Measured();
   constants->put_Value7(38.4 * 2166720);  // a full turn is then x = 1
-  for (long x = 0; x < 5; ++x) {
-    results->put_Data2(x, x * 6.283185308);
-    results->put_Data1(x, 2 + 3 * x - 0.5 * x * x);
+  for (const std::array<double, 3> parabola : {std::array{2.0, 3.0, 0.0}, {2.0, 3.0, -0.5}}) {
+    for (long x = 0; x < 5; ++x) {
+      results->put_Data2(x, x * 6.283185308);
+      results->put_Data1(x, parabola[0] + parabola[1] * x + parabola[2] * x * x);
+    }
+    ExpectFit(Calculated(results), parabola);
   }
-  ExpectFit(Calculated(results), {2, 3, -0.5});
 }
 
 TEST_F(CommonAfcTuningTest, ZeroDivisorsGiveValuesThatAreNotFinite) {
