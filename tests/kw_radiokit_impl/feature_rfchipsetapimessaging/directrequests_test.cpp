@@ -203,6 +203,16 @@ TEST_F(DirectRequestTest, ANullResultPointerFailsAfterTheExchange) {
   EXPECT_HR(v3->SendGsmRfStopReq(5, nullptr), E_POINTER);
 }
 
+TEST_F(DirectRequestTest, ThePlainDispatchIsTheFirstInterface) {
+  Expect("24: ...").Reply("91 25: 0400 0100 0200");
+  const auto result = Get(v1, &IRfChipsetApiMessaging::SendGsmRxWaitReq, 1, 2, 3, 4);
+  EXPECT_EQ(DispatchName(server.Get()), "IRfChipsetApiMessaging");
+  EXPECT_EQ(DispatchName(result.Get()), "IGsmRxWaitResp");
+  EXPECT_EQ(DispatchName(Get(server, &IRfTestServerMessaging::CreateSequenceStep, 3).Get()), "ISequenceStep");
+  EXPECT_EQ(DispatchName(Get(server, &IRfTestServerMessaging::CreateControlSequence).Get()),
+            "IControlSequence");
+}
+
 TEST_F(DirectRequestTest, Version3ClaimsNoErrorInformation) {
   const auto errors = As<ISupportErrorInfo>(server);
   EXPECT_OK(errors->InterfaceSupportsErrorInfo(kVersion2));

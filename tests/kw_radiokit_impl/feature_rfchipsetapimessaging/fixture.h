@@ -26,6 +26,15 @@ inline com::Ptr<IDispatch> Face(IUnknown* object, REFIID iid) {
   return face;
 }
 
+// The interface whose type information the object's plain IDispatch gives.
+inline std::string DispatchName(IUnknown* object) {
+  com::Ptr<ITypeInfo> info;
+  Require(As<IDispatch>(object)->GetTypeInfo(0, 0, info.Put()), "the type information");
+  com::Bstr name;
+  Require(info->GetDocumentation(MEMBERID_NIL, name.Put(), nullptr, nullptr, nullptr), "the name");
+  return ToText(name.View());
+}
+
 // 5 for an integer, [1,2] for an array of integers, <1,2> for one of reals, null for no array.
 inline std::string Show(const com::Variant& value) {
   if (value.vt == VT_I4) return std::to_string(value.lVal);

@@ -138,6 +138,8 @@ TEST_F(ResponseTest, SplitsTheReplyInOrder) {
   ExpectProperties(items.at(0), "Type=4 RawData=[16,34,0,6,0,1]");
   ExpectProperties(items.at(1), "Type=36 RawData=[16,2,0,8,0,2,0,3]");
   EXPECT_HR(responses->Reserved(0), E_FAIL);
+  EXPECT_EQ(DispatchName(responses.Get()), "IControlResponses");
+  EXPECT_EQ(DispatchName(items.at(0).Get()), "IControlSeqResponse");
 }
 
 TEST_F(ResponseTest, JudgesTheReply) {
@@ -158,6 +160,44 @@ TEST_F(ResponseTest, JudgesTheReply) {
     ASSERT_OK(Wait(frame)) << frame;
     ExpectProperties(responses, "Count=0 " + expected);
   }
+}
+
+TEST_F(ResponseTest, GettersRefuseANullPointer) {
+  ASSERT_OK(Wait("58 83: 00 00 0000 0001  1008 0014 0001 0002 0000 0000 0001 0001 0001 0007"));
+  const auto response = Get(responses, &IControlResponses::get_Item, 1);
+  const auto zol = As<ISeqStepZolGsmRxIqResponse>(response);
+  const auto wcdma = As<ISeqStepWcdmaRxIqResponse>(response);
+  const auto wait = As<ISeqStepGsmRxWaitResponse>(response);
+  const auto snr = As<ISeqStepGsmRxSnrMeasResponse>(response);
+  const auto rssi = As<ISeqStepGsmRxRssiResponse>(response);
+  const std::pair<const char*, HRESULT> kCalls[] = {
+      {"Count", responses->get_Count(nullptr)},
+      {"Item", responses->get_Item(1, nullptr)},
+      {"_NewEnum", responses->get__NewEnum(nullptr)},
+      {"ReplyByte11", responses->get_ReplyByte11(nullptr)},
+      {"ReplyByte12", responses->get_ReplyByte12(nullptr)},
+      {"Type", response->get_Type(nullptr)},
+      {"RawData", response->get_RawData(nullptr)},
+      {"Zol Type", zol->get_Type(nullptr)},
+      {"Zol OperationId", zol->get_OperationId(nullptr)},
+      {"Zol Status", zol->get_Status(nullptr)},
+      {"Zol BandNumber", zol->get_BandNumber(nullptr)},
+      {"Zol CaptureMask", zol->get_CaptureMask(nullptr)},
+      {"Zol IData", zol->get_IData(0, nullptr)},
+      {"Zol QData", zol->get_QData(0, nullptr)},
+      {"WCDMA IQSelect", wcdma->get_IQSelect(nullptr)},
+      {"WCDMA IData", wcdma->get_IData(nullptr)},
+      {"WCDMA QData", wcdma->get_QData(nullptr)},
+      {"wait ChannelNumber", wait->get_ChannelNumber(nullptr)},
+      {"wait DetectedSignal", wait->get_DetectedSignal(nullptr)},
+      {"RSSI RssiData", rssi->get_RssiData(nullptr)},
+      {"SNR ResultValue1", snr->get_ResultValue1(nullptr)},
+      {"SNR SnrData", snr->get_SnrData(nullptr)},
+      {"align ResultData", As<ISeqStepRfAlignResponse>(response)->get_ResultData(nullptr)},
+      {"RFIC RficData", As<ISeqStepZolRficReadResponse>(response)->get_RficData(nullptr)},
+  };
+  for (const auto& [name, result] : kCalls) EXPECT_HR(result, E_POINTER) << name;
+  ExpectProperties(zol, "Status=2 IData:0=[7]");
 }
 
 TEST_F(ResponseTest, AWrongMessageIdIsLoggedOnce) {

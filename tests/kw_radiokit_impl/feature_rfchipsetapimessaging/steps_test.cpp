@@ -256,6 +256,33 @@ TEST_F(StepTest, TheInterfaceOfAnotherTypeAcceptsOnlyItsUncheckedMethods) {
   ExpectSubBlock(step, "1005 000C 00*8");
 }
 
+TEST_F(StepTest, GettersRefuseANullPointer) {
+  const auto step = NewStep(15), pcl = NewStep(2);
+  const auto sync = As<ISeqStepGsmRxSync>(step);
+  const auto levels = As<ISeqStepGsmTxPcl>(pcl);
+  const auto sequence = NewSequence();
+  sequence->Add(step.Get());
+  const std::pair<const char*, HRESULT> kCalls[] = {
+      {"Type", step->get_Type(nullptr)},
+      {"BandNumber", step->get_BandNumber(nullptr)},
+      {"ChannelNumber", step->get_ChannelNumber(nullptr)},
+      {"InternalGetType", step->InternalGetType(nullptr)},
+      {"InternalGetBand", step->InternalGetBand(nullptr)},
+      {"InternalGetChannel", step->InternalGetChannel(nullptr)},
+      {"sync Type", sync->get_Type(nullptr)},
+      {"sync SyncParameter", sync->get_SyncParameter(nullptr)},
+      {"PCL Type", levels->get_Type(nullptr)},
+      {"PCL BandNumber", levels->get_BandNumber(nullptr)},
+      {"PCL ChannelNumber", levels->get_ChannelNumber(nullptr)},
+      {"PCL Parameter3", levels->get_Parameter3(nullptr)},
+      {"PCL PclValues", levels->get_PclValues(nullptr)},
+      {"sequence Count", sequence->get_Count(nullptr)},
+      {"sequence Item", sequence->get_Item(1, nullptr)},
+      {"sequence _NewEnum", sequence->get__NewEnum(nullptr)},
+  };
+  for (const auto& [name, result] : kCalls) EXPECT_HR(result, E_POINTER) << name;
+}
+
 TEST_F(StepTest, AnArrayIsKeptWithItsBoundsUntilAGoodOneReplacesIt) {
   const auto step = As<ISeqStepGsmTxPcl>(NewStep(2));
   ExpectProperties(step, "PclValues=null");
