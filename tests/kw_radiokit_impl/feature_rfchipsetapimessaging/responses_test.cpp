@@ -21,16 +21,26 @@ class ResponseTest : public ChipsetTest {
   com::Ptr<IControlResponses> responses;
 };
 
+// The same bytes under every id: band code 2 or a count of 2, and so on.
+const std::string kFields = "0105 FFFE 0002 FFF6 0001 0002 FFFD 0004 0005 0006 0007 0008 0009";
+// With a mask, a selector and a count of their own: two captures of an I and a Q sample each.
+const std::string kCaptureFields = "0105 FFFE 0002 FFF6 0003 0000 0001 FFFD 0004 0005 0006";
+
 TEST_F(ResponseTest, DecodesEveryType) {
-  // The same bytes under every id: band code 2 or a count of 2, and so on.
-  const std::string fields = "0105 FFFE 0002 FFF6 0001 0002 FFFD 0004 0005 0006 0007 0008 0009";
   const std::string head = "OperationId=261 Status=-2 ", channel = head + "ChannelNumber=-10 ";
   const std::string gsm = channel + "BandNumber=3 ", tdscdma = channel + "BandNumber=80 ",
                     wcdma = channel + "BandNumber=16 ";
   const std::string results = head + "ResultData=[-10,1]";
   const std::string snr = head + "ResultValue1=2 ResultValue2=-10 SnrData=[2]";
-  const std::string captures = "CaptureMask=1 IQSelect=2 QData:0=null";
-  const std::tuple<std::string, long, IID, std::string> kCases[] = {
+  const std::string captures = "CaptureMask=3 IQSelect=0 IData:0=[-3] QData:0=[4] IData:1=[5] QData:1=[6]";
+  struct Case {
+    std::string id;
+    long type;
+    IID iid;
+    std::string expected;
+    const std::string& fields = kFields;
+  };
+  const Case kCases[] = {
       {"1006", 0, __uuidof(ISeqStepGsmRxWaitResponse), gsm + "DetectedSignal=1"},
       {"1004", 1, __uuidof(ISeqStepGsmRxRssiResponse), gsm + "RssiData=[1,2,-3,4,5,6,7,8]"},
       {"100A", 2, __uuidof(ISeqStepGsmTxPclResponse), gsm},
@@ -64,13 +74,14 @@ TEST_F(ResponseTest, DecodesEveryType) {
       {"10A7", 31, __uuidof(ISeqStepWcdmaRxFreqCompCalibResponse), results},
       {"10A9", 32, __uuidof(ISeqStepWcdmaRxSnrMeasResponse), snr},
       {"1030", 33, __uuidof(ISeqStepRfAlignResponse), results},
-      {"1008", 34, __uuidof(ISeqStepZolGsmRxIqResponse), gsm + captures},
-      {"101C", 35, __uuidof(ISeqStepZolTdscdmaRxIqResponse), tdscdma + captures},
+      {"1008", 34, __uuidof(ISeqStepZolGsmRxIqResponse), gsm + captures, kCaptureFields},
+      {"101C", 35, __uuidof(ISeqStepZolTdscdmaRxIqResponse), tdscdma + captures, kCaptureFields},
       {"1002", 36, __uuidof(ISeqStepRfInitResponse), head},
   };
-  for (const auto& [id, type, iid, expected] : kCases) {
-    SCOPED_TRACE(id);
-    ExpectProperties(Face(Response(id, fields).Get(), iid), "Type=" + std::to_string(type) + " " + expected);
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.id);
+    ExpectProperties(Face(Response(row.id, row.fields).Get(), row.iid),
+                     "Type=" + std::to_string(row.type) + " " + row.expected);
   }
 }
 
@@ -138,6 +149,9 @@ TEST_F(ResponseTest, SplitsTheReplyInOrder) {
   ExpectProperties(items.at(0), "Type=4 RawData=[16,34,0,6,0,1]");
   ExpectProperties(items.at(1), "Type=36 RawData=[16,2,0,8,0,2,0,3]");
   EXPECT_HR(responses->Reserved(0), E_FAIL);
+  com::Ptr<IControlSeqResponse> none;
+  EXPECT_HR(responses->get_Item(0, none.Put()), E_INVALIDARG);
+  EXPECT_HR(responses->get_Item(3, none.Put()), E_FAIL);
   EXPECT_EQ(DispatchName(responses.Get()), "IControlResponses");
   EXPECT_EQ(DispatchName(items.at(0).Get()), "IControlSeqResponse");
 }

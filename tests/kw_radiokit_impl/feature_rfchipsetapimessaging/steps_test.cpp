@@ -289,6 +289,7 @@ TEST_F(StepTest, AnArrayIsKeptWithItsBoundsUntilAGoodOneReplacesIt) {
   EXPECT_OK(step->put_PclValues(ArrayOf(kEight, 5).Address()));
   EXPECT_HR(step->put_PclValues(ArrayOf<double>({1}).Address()), E_INVALIDARG);
   EXPECT_HR(step->put_PclValues(com::SafeArray().Address()), E_INVALIDARG);
+  EXPECT_HR(step->put_PclValues(nullptr), E_POINTER);
   const auto kept = Get(step, &ISeqStepGsmTxPcl::get_PclValues);
   EXPECT_EQ(ValuesOf<long>(kept), kEight);
   EXPECT_EQ(LowerBoundOf(kept), 5);
