@@ -191,11 +191,20 @@ TEST_F(DirectRequestTest, AResultHasTheInterfacesOfBothVersions) {
   Expect("24: ...").Reply("91 25: 0400 0100 0200");
   const auto result = Get(v1, &IRfChipsetApiMessaging::SendGsmRxWaitReq, 1, 2, 3, 4);
   host.ClearLog();
-  ExpectProperties(As<IGsmRxWaitResp2>(result), "Status=1 DetectedSignal=2 OperationId=0 BandNumber=0");
+  ExpectProperties(As<IGsmRxWaitResp2>(result),
+                   "Status=1 DetectedSignal=2 OperationId=0 BandNumber=0 ChannelNumber=0");
 
   EXPECT_HR(As<IGsmRxWaitResp2>(result)->get_BandNumber(nullptr), 0x84051701);
   EXPECT_THAT(ErrorDescription(), testing::HasSubstr("RF chipset messaging"));
   EXPECT_TRUE(host.Log().empty());
+
+  Expect("22: ...").Reply("91 23: 0001 0002 0003 0004 0005 0006 0007 0008 0009 000A 000B 000C");
+  ExpectProperties(As<IGsmRssiResponse>(Get(v3, &IRfChipsetApiMessaging3::SendGsmRssiReq, 1, 2, 3, 4, 5, 6)),
+                   "Status=2 ActivityMask=0 IQSelect=0 RssiData=<5,6,7,8,9,10,11,12>");
+  Expect("5A: ...").Reply("91 5B: 0001 0002 0003");
+  ExpectProperties(
+      As<IRfCalibValuesStoreResp>(Get(v3, &IRfChipsetApiMessaging3::SendRfCalibValuesStoreReq, 1, 2)),
+      "Status=2 AdditionalStatus=0");
 }
 
 TEST_F(DirectRequestTest, ANullResultPointerFailsAfterTheExchange) {
