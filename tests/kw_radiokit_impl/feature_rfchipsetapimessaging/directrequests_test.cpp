@@ -222,10 +222,29 @@ TEST_F(DirectRequestTest, ThePlainDispatchIsTheFirstInterface) {
             "IControlSequence");
 }
 
-TEST_F(DirectRequestTest, Version3ClaimsNoErrorInformation) {
-  const auto errors = As<ISupportErrorInfo>(server);
-  EXPECT_OK(errors->InterfaceSupportsErrorInfo(kVersion2));
-  EXPECT_HR(errors->InterfaceSupportsErrorInfo(kVersion3), S_FALSE);
+// Version 3 claims none, which hosts know.
+TEST_F(DirectRequestTest, OnlyTheNamedInterfacesClaimErrorInformation) {
+  Expect("24: ...").Reply("91 25: 0102 FFFE 0003 8000 0001");
+  const auto result = Get(v3, &IRfChipsetApiMessaging3::SendGsmRxWaitReq, 1, 2, 3, 4, 5);
+  const auto step = Get(server, &IRfTestServerMessaging::CreateSequenceStep, 0);
+  const auto sequence = Get(server, &IRfTestServerMessaging::CreateControlSequence);
+  const std::tuple<IUnknown*, IID, HRESULT> kCases[] = {
+      {server.Get(), kVersion1, S_OK},
+      {server.Get(), kVersion2, S_OK},
+      {server.Get(), kVersion3, S_FALSE},
+      {server.Get(), __uuidof(IRfTestServerMessaging), S_OK},
+      {server.Get(), __uuidof(IDispatch), S_FALSE},
+      {result.Get(), __uuidof(IGsmRxWaitResp), S_OK},
+      {result.Get(), __uuidof(IGsmRxWaitResp2), S_OK},
+      {result.Get(), __uuidof(IStopResp), S_FALSE},
+      {step.Get(), __uuidof(ISequenceStep), S_OK},
+      {step.Get(), __uuidof(ISeqStepGsmRxWait), S_FALSE},
+      {sequence.Get(), __uuidof(IControlSequence), S_OK},
+      {sequence.Get(), __uuidof(ISequenceStep), S_FALSE},
+  };
+  for (const auto& [object, iid, claim] : kCases) {
+    EXPECT_HR(As<ISupportErrorInfo>(object)->InterfaceSupportsErrorInfo(iid), claim);
+  }
 }
 
 }  // namespace
