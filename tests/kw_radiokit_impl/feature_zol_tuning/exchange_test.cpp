@@ -124,6 +124,44 @@ TEST_F(ZolExchangeTest, MakesOnlyKnownKinds) {
   EXPECT_HR(Request(1)->GetRequestKind(nullptr), kNullArgument);
 }
 
+TEST_F(ZolExchangeTest, ObjectsShowTheirInterfacesInSlotOrder) {
+  using Calibration = IZolTuningGsmRxCalibrationResp;
+  const auto calibration = [&](const char* model) {
+    return As<Calibration>(Response(0x9003, std::string("00*12 ") + model + " 0000 00*20"));
+  };
+  const auto sequence =
+      As<IZolTuningEutranRxSequenceResp>(Response(0xB003, "00000001 0000 0001  00BF 0008 0000 0000"));
+  const auto result = ItemsOf(Get(sequence, &IZolTuningEutranRxSequenceResp::get_Results)).at(0);
+  phone.Expect("EC 25: 00 00").Reply("EC 26: 00 00");
+  responses = Get(feature, &IZolRfTuning::SendTuningReqAndWait, empty);
+
+  // What each object's IDispatch is, and its other interfaces.
+  const std::tuple<com::Ptr<IUnknown>, IID, std::string> kInterfaces[] = {
+      {As<IUnknown>(feature), IID_IDispatch,
+       "IZolRfTuning: CreateTuningSequence m CreateTuningReq m SendTuningReqAndWait m SendTuningReq m"
+       " WaitForResults m"},
+      {As<IUnknown>(empty), IID_IDispatch, "IZolTuningSequence: Count g Item g _NewEnum g Add m"},
+      {As<IUnknown>(Request(1)), IID_IDispatch, "IZolTuningReq: RequestKind g RawData p GetRequestKind m"},
+      {As<IUnknown>(responses), IID_IDispatch, "IZolTuningResponses: Count g Item g _NewEnum g ResultFlag g"},
+      {As<IUnknown>(sequence), IID_IDispatch, "IZolTuningResp: ResponseKind g RawData g"},
+      {As<IUnknown>(Get(calibration("0003"), &Calibration::get_FirstOrderAfcResult)), IID_IDispatch,
+       "IZolTuningGsmRxFirstOrderAfcResult: Property1 g Property2 g"},
+      {As<IUnknown>(Get(calibration("0007"), &Calibration::get_SecondOrderAfcResult)), IID_IDispatch,
+       "IZolTuningGsmRxSecondOrderAfcResult: Property1 g Property2 g Property3 g Property4 g Property5 g"},
+      {As<IUnknown>(Get(calibration("000D"), &Calibration::get_PieceWiseLinearAfcResult)), IID_IDispatch,
+       "IZolTuningGsmRxPieceWiseLinearAfcResult: Property1 g Property2 g Property3 g Property4 g Property5 g"
+       " Property6 g Property7 g Property8 g Property9 g Property10 g"},
+      {As<IUnknown>(Get(sequence, &IZolTuningEutranRxSequenceResp::get_Results)), IID_IDispatch,
+       "IRxSequenceResults: Count g Item g _NewEnum g"},
+      {As<IUnknown>(result), IID_IDispatch, "IRxSequenceResult: Type g"},
+      {As<IUnknown>(result), __uuidof(IRxChainGainResult),
+       "IRxChainGainResult: Property1 g Property2 g Property3 g"},
+      {As<IUnknown>(result), __uuidof(IRxSequenceFailureResult),
+       "IRxSequenceFailureResult: Property1 g Property2 g Property3 g Property4 g"},
+  };
+  for (const auto& [object, iid, members] : kInterfaces) EXPECT_EQ(InterfaceOf(*Facet(object, iid)), members);
+}
+
 TEST_F(ZolExchangeTest, OffersItsEventInterface) {
   EventRecorder events(feature, __uuidof(_IZolRfTuningEvents));
 }

@@ -8,23 +8,60 @@ namespace {
 
 constexpr UINT kDispatchSlots = 7;
 
-// A letter for each slot, and a blank between members.
-std::string SlotLetters(ITypeInfo& info) {
-  std::string letters;
+// The ids that a collection's members have whatever their place.
+bool IsCollectionMember(MEMBERID id) {
+  constexpr MEMBERID kCountId = 1000;
+  return id == kCountId || id == DISPID_VALUE || id == DISPID_NEWENUM;
+}
+
+struct Member {
+  std::string name;
+  std::string letters;  // a letter for each slot
+};
+
+// The interface's own members in slot order. The others are numbered 1, 2 ... in that order; hosts that
+// call by dispatch id rely on it.
+std::vector<Member> MembersOf(ITypeInfo& info) {
+  std::vector<Member> members;
   MEMBERID lastMember = DISPID_UNKNOWN;
-  int lastNumber = 0;
+  MEMBERID numbered = 0;
   FUNCDESC* function = nullptr;
   for (UINT slot = kDispatchSlots; info.GetFuncDesc(slot, &function) == S_OK; ++slot) {
-    if (function->memid != lastMember) letters += ' ';
-    lastMember = function->memid;
-    letters += function->invkind == INVOKE_FUNC ? 'm' : function->invkind == INVOKE_PROPERTYGET ? 'g' : 'p';
+    const MEMBERID id = function->memid;
+    const char letter = function->invkind == INVOKE_FUNC          ? 'm'
+                        : function->invkind == INVOKE_PROPERTYGET ? 'g'
+                                                                  : 'p';
     info.ReleaseFuncDesc(function);
-
+    if (id == lastMember) {
+      members.back().letters += letter;
+      continue;
+    }
+    lastMember = id;
     com::Bstr name;
-    Require(info.GetDocumentation(lastMember, name.Put(), nullptr, nullptr, nullptr), "the member's name");
-    if (const std::string text = ToText(name.View()); text.starts_with("Property")) {
-      const int number = std::stoi(text.substr(sizeof "Property" - 1));
-      EXPECT_LE(std::exchange(lastNumber, number), number) << text;
+    Require(info.GetDocumentation(id, name.Put(), nullptr, nullptr, nullptr), "the member's name");
+    members.push_back({ToText(name.View()), std::string(1, letter)});
+    if (!IsCollectionMember(id)) {
+      EXPECT_EQ(id, ++numbered) << members.back().name;
+    }
+  }
+  return members;
+}
+
+com::Ptr<ITypeInfo> TypeInfoOf(IDispatch& facet) {
+  com::Ptr<ITypeInfo> info;
+  Require(facet.GetTypeInfo(0, 0, info.Put()), "the type information");
+  return info;
+}
+
+// A letter for each slot, and a blank between members. Numbered properties must rise.
+std::string SlotLetters(ITypeInfo& info) {
+  std::string letters;
+  int lastNumber = 0;
+  for (const auto& [name, memberLetters] : MembersOf(info)) {
+    letters += ' ' + memberLetters;
+    if (name.starts_with("Property")) {
+      const int number = std::stoi(name.substr(sizeof "Property" - 1));
+      EXPECT_LE(std::exchange(lastNumber, number), number) << name;
     }
   }
   return letters;
@@ -57,9 +94,7 @@ com::Ptr<IDispatch> Facet(Subject<IUnknown> object, REFIID iid) {
 }
 
 std::string SlotsOf(IDispatch& facet) {
-  com::Ptr<ITypeInfo> info;
-  Require(facet.GetTypeInfo(0, 0, info.Put()), "the type information");
-  std::istringstream members(SlotLetters(*info));
+  std::istringstream members(SlotLetters(*TypeInfoOf(facet)));
   std::vector<std::pair<std::string, int>> runs;
   for (std::string member; members >> member; ++runs.back().second) {
     if (runs.empty() || runs.back().first != member) runs.emplace_back(member, 0);
@@ -68,6 +103,16 @@ std::string SlotsOf(IDispatch& facet) {
   for (const auto& [member, count] : runs)
     slots += " " + member + (count > 1 ? "*" + std::to_string(count) : "");
   return slots.substr(1);
+}
+
+std::string InterfaceOf(IDispatch& facet) {
+  const auto info = TypeInfoOf(facet);
+  com::Bstr name;
+  Require(info->GetDocumentation(MEMBERID_NIL, name.Put(), nullptr, nullptr, nullptr),
+          "the interface's name");
+  std::string text = ToText(name.View()) + ":";
+  for (const auto& [member, letters] : MembersOf(*info)) text += " " + member + " " + letters;
+  return text;
 }
 
 com::Ptr<IZolTuningSequence> ZolTest::Sequence(const std::vector<com::Ptr<IZolTuningReq>>& requests) {

@@ -40,8 +40,13 @@ std::wstring PropertyName(size_t number);
 com::Ptr<IDispatch> Facet(Subject<IUnknown> object, REFIID iid);
 
 // The interface's own slots in the type library, a word for each member: "g", "p", "gp" or "pg" for a
-// property's get and put, "m" for a method, and "gp*3" for three alike. Numbered properties must rise.
+// property's get and put, "m" for a method, and "gp*3" for three alike. Numbered properties must rise, and
+// the members' dispatch ids count 1, 2 ... in slot order, those of a collection's own members aside.
 std::string SlotsOf(IDispatch& facet);
+
+// The interface's name, then each of its own members' name and slots in the manner of SlotsOf:
+// "IFoo: Count g Add m".
+std::string InterfaceOf(IDispatch& facet);
 
 class ZolTest : public FeatureTest {
  protected:
