@@ -60,8 +60,8 @@ std::vector<Kind> GsmKinds() {
        {1, 0x202, -0x303, 0x404, -5, 0x606, 0x707, 0x808},
        "1007 0018 00000001 0202 0303 0404 FFFB 0606 0707 0808 0000"},
       {15, __uuidof(IZolKetroAfcTuningReq), "g pg*5", "1006 0010 00*12",
-       {7, 0x202, 0x303, 0x404, 0x505},
-       "1006 0010 00000000 0202 0303 0404 0505"},
+       {3, 0x202, 0x303, 0x404, 0x505},
+       "1006 0010 00000004 0202 0303 0404 0505"},
   };
 }
 
@@ -96,10 +96,11 @@ std::vector<Kind> WcdmaKinds() {
        "200C 001C 00000010 0202 0303  0003 0001 0002 0003  0002 0004 FFFB 0000"},
       {40, __uuidof(IZolTuningWcdmaRxExtendedSequenceReq), "g gp*6 p gp p gp*4", nullptr,
        {19, 0x202, 0x303, 0x404, 0x505, 0x606, {}, 0x808, {}, 0xA0A, 0xB0B, 0xC0C, Longs({1, 2})},
-       "200B 0030 00000020 0202 0303 0404 0505 0606 0701 0000 0703 0808 0901 0000 0000 0904 0A0A 0B0B 0C0C"
+       "200B 0030 00000020 0202 0303 0404 0505 0606 0701 0702 0703 0808 0901 0902 0903 0904 0A0A 0B0B 0C0C"
        " 0002 0001 0002 0000",
-       {Put(L"Property7", {1, 0x701}), Put(L"Property7", {3, 0x703}),
-        Put(L"Property9", {1, 0x901}), Put(L"Property9", {4, 0x904})}},
+       {Put(L"Property7", {3, 0x703}), Put(L"Property7", {1, 0x701}), Put(L"Property7", {2, 0x702}),
+        Put(L"Property9", {4, 0x904}), Put(L"Property9", {2, 0x902}), Put(L"Property9", {1, 0x901}),
+        Put(L"Property9", {3, 0x903})}},
   };
 }
 
@@ -145,8 +146,8 @@ std::vector<Kind> PmmGsmKinds() {
        {1, 1.5, Ramp(18, 1.0 / 64)},
        "700A 0038 0001 0041 00000001 0001 0013 0600" + RampWords(18, 256) + "0000"},
       {11, __uuidof(IZolPmmEdgeTxPowerValuesReq), "g gp*2 pg", nullptr,
-       {5, -1.5, Ramp(18, -0.25)},
-       "700A 0038 0001 0042 00000000 0001 0013 FA00" + RampWords(18, -4096) + "0000"},
+       {4, -1.5, Ramp(18, -0.25)},
+       "700A 0038 0001 0042 00000008 0001 0013 FA00" + RampWords(18, -4096) + "0000"},
       {18, __uuidof(IZolPmmGsmPowerTargetValuesReq), "g gp pg", nullptr,
        {2, Ramp(16, 1.0)},
        "700A 0030 0001 006B 00000002 0001 0010" + RampWords(16, 8)},
@@ -182,8 +183,8 @@ std::vector<Kind> PmmWcdmaKinds() {
        {6, 2.0, 3.0, 4.0},
        "700A 0018 0002 0043 00000002 0001 0003 0010 0018 0020 0000"},
       {22, __uuidof(IZolPmmWcdmaTxDetRespValuesReq), "g gp*4", "700A 0018 0002 0044 00*4 0001 0003 00*8",
-       {3, 2.0, 3.0, 4.0},
-       "700A 0018 0002 0044 00000000 0001 0003 0010 0018 0020 0000"},
+       {7, 2.0, 3.0, 4.0},
+       "700A 0018 0002 0044 00000010 0001 0003 0010 0018 0020 0000"},
       {23, __uuidof(IZolPmmWcdmaTxPowerValuesReq), "g gp*8", nullptr,
        {16, 0x202, 3.0, 4.0, 0x505, Ramp(32, 1.0), Ramp(32, -2.0), Ramp(32, 70000L)},
        "700A 00D8 0002 003D 00000004 0001 0064 0202 0030 0040 0505" + RampWords(32, 8) + RampWords(32, -16) +
