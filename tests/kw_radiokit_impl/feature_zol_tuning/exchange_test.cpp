@@ -42,6 +42,17 @@ TEST_F(ZolExchangeTest, SendsRequestsInOrderAndHandsOutEverySubBlock) {
               testing::IsSupersetOf({"CZolRfTuning::SendTuningReq", "CZolRfTuning::WaitForResults"}));
 }
 
+TEST_F(ZolExchangeTest, LongSubBlockIsHandedOutWhole) {
+  phone.Expect("EC 25: 00 00").Reply("EC 26: 02 00  A00B 012C 01*296  900A 0008 FFFE 0000");
+  const auto items = ItemsOf(Get(feature, &IZolRfTuning::SendTuningReqAndWait, empty));
+  ASSERT_EQ(items.size(), 2u);
+  const auto raw = ValuesOf<long>(Get(items[0], &IZolTuningResp::get_RawData));
+  ASSERT_EQ(raw.size(), 300u);
+  EXPECT_THAT(std::vector(raw.begin(), raw.begin() + 5), ElementsAre(0xA0, 0x0B, 0x01, 0x2C, 0x01));
+  EXPECT_EQ(raw.back(), 1);
+  EXPECT_EQ(Get(items[1], &IZolSystemInitResp::get_Property1), -2);
+}
+
 TEST_F(ZolExchangeTest, SendDropsStaleFramesAndWaitTakesWhateverComesNext) {
   phone.Expect("EC 25: 00 00").Reply("EC 26: 01 01 900A 0004");
   EXPECT_OK(feature->SendTuningReq(empty.Get()));
