@@ -53,7 +53,7 @@ class CAntennaControl final
       const bool older = IsOlderGeneration();
       ClearOut(results, kNullArgument);
       const auto collection = com::Make<CAntennaMeasurementResults>();
-      for (const auto& result : Measure(older, kToggleMeasurement, band, channel)) collection->Append(result);
+      for (const auto& result : Measure(older, kToggleMeasurement, band, channel)) collection->Add(result);
       HandOut(collection, results);
     });
   }

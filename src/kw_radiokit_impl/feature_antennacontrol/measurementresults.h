@@ -37,6 +37,12 @@ class CAntennaMeasurementResult final
 
 class CAntennaMeasurementResults final
     : public com::Implements<com::Collection<IAntennaMeasurementResults, IAntennaMeasurementResult>,
-                             CProductApiFeatureLite<CAntennaMeasurementResults>> {};
+                             CProductApiFeatureLite<CAntennaMeasurementResults>> {
+ public:
+  void Add(const com::Ptr<IAntennaMeasurementResult>& result) {
+    const CTraceScope trace(Log(), "CAntennaMeasurementResults::Add");
+    Append(result);
+  }
+};
 
 }  // namespace antennacontrol
