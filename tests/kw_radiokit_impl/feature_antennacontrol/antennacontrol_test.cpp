@@ -1,3 +1,5 @@
+#include "com/collection.h"
+#include "com/object.h"
 #include "kw_radiokit_impl/feature_antennacontrol/antennacontrol_idl.h"
 #include "support/support.h"
 
@@ -14,6 +16,29 @@ constexpr char kNotAuthenticated[] = "EC F0: 17 00";
 constexpr char kNotIdentified[] = "EC F0: 01 15 00 00 0000";
 
 using ReplyCase = std::pair<const char*, HRESULT>;
+
+// A table that the host made itself: one system of the given number, with one pair.
+class CHostPair final : public com::Implements<IAntennaParams> {
+ public:
+  STDMETHODIMP get_Parameter1(long* value) override { return *value = -2, S_OK; }
+  STDMETHODIMP put_Parameter1(long) override { return E_UNEXPECTED; }
+  STDMETHODIMP get_Parameter2(long* value) override { return *value = 0x7FFF, S_OK; }
+  STDMETHODIMP put_Parameter2(long) override { return E_UNEXPECTED; }
+};
+
+class CHostSystem final : public com::Implements<com::Collection<IAntennaSystem, IAntennaParams>> {
+ public:
+  explicit CHostSystem(long system) : system_(system) { Append(com::Make<CHostPair>()); }
+  STDMETHODIMP get_System(long* value) override { return *value = system_, S_OK; }
+
+ private:
+  const long system_;
+};
+
+class CHostTable final : public com::Implements<com::Collection<IAntennaSystems, IAntennaSystem>> {
+ public:
+  explicit CHostTable(long system) { Append(com::Make<CHostSystem>(system)); }
+};
 
 class AntennaControlTest : public FeatureTest {
  protected:
@@ -182,6 +207,14 @@ TEST_F(AntennaControlTest, ReadsChangesAndWritesTheTable) {
   pairs.at(1)->put_Parameter1(0x12345);
   ExpectRequest("0007 0002  0018 0010 0000 0002 0001 FFFD 2345 0005  0019 0008 0000 0000").Reply(kAccepted);
   EXPECT_OK(feature->WriteAntennaSystems(table.Get()));
+}
+
+TEST_F(AntennaControlTest, WritesATableThatTheHostMade) {
+  const std::pair<long, const char*> kCases[] = {{1, "0018"}, {2, "0019"}, {3, "0000"}};
+  for (const auto& [system, id] : kCases) {
+    ExpectRequest(std::string("0007 0001 ") + id + " 000C 0000 0001 FFFE 7FFF").Reply(kAccepted);
+    EXPECT_OK(feature->WriteAntennaSystems(com::Make<CHostTable>(system).Get())) << system;
+  }
 }
 
 TEST_F(AntennaControlTest, WritesBackTheLargestTable) {
