@@ -5,12 +5,11 @@
 
 #include "helpers/byte_functions.h"
 #include "kw_common/communicationstream/errors.h"
+#include "kw_common/communicationstream/frame_buffers.h"
 #include "kw_radiokit_impl/core/reporter.h"
 
 namespace Xev::Communication {
 namespace {
-
-constexpr size_t kInitialRoom = 1024;
 
 void WriteLengthField(Bytes& frame) {
   if (frame.size() < kReceiverObjectOffset) throw std::out_of_range(kBadSubscript);
@@ -23,9 +22,7 @@ void WriteLengthField(Bytes& frame) {
 }  // namespace
 
 CMessage::CMessage(int32_t messageType, IDLogInterface* log)
-    : log_(log), data_(std::make_shared<Bytes>()), messageType_(messageType) {
-  data_->reserve(kInitialRoom);
-}
+    : log_(log), data_(NewFrameBuffer()), messageType_(messageType) {}
 
 counting_ptr<Bytes> CMessage::GetData() {
   if (messageType_ == kPhoNetMessageType || messageType_ == kIsiMessageType) WriteLengthField(*data_);
