@@ -40,7 +40,9 @@ HRESULT Phone::Register(const char* library, IUnknown* connection, Handle* handl
   std::lock_guard lock(lock_);
   const uint8_t objectId = kFirstObjectId + lastHandle_ % kObjectIdCount;
   *handle = ++lastHandle_;
-  clients_[*handle] = {{library, connection, clientName, mode, objectId}, std::exchange(unclaimed_, {})};
+  Client& client = clients_[*handle];
+  static_cast<Registration&>(client) = {library, connection, clientName, mode, objectId};
+  client.queue = std::exchange(unclaimed_, {});
   return S_OK;
 }
 
