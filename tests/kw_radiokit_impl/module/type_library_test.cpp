@@ -1,0 +1,177 @@
+// The object map and the type library, as hosts and scripts see them.
+
+#include <map>
+
+#include "kw_common/host_interfaces.h"
+#include "support/support.h"
+
+namespace {
+
+using namespace support;
+
+// The classes that a host may create, by the identifiers that its installation registers.
+const std::map<std::wstring, std::wstring> kCreatableClasses = {
+    {L"CallTest", L"{3B08CDCC-AAFC-4C10-9921-8E363661B90F}"},
+    {L"NetworkSelection", L"{A4D69E6A-CB77-4EDE-8F99-729095F20080}"},
+    {L"PaDetection", L"{C09916F4-3BF9-49E6-A9D0-BB4C6B7FBF65}"},
+    {L"RadiokitChannelFilterTuning", L"{C56348A7-732E-4358-9220-B60B3266E9C7}"},
+    {L"CommonTemperatureSensorCalibration", L"{6ED79D3C-2C06-4AA6-8BC4-79C189CE5387}"},
+    {L"RfMultiplexerControl", L"{C3C18E80-3238-4DFC-981E-34E5FA61DEB6}"},
+    {L"ChannelScan", L"{C95983C9-5DF2-4F4D-93C3-74D9C4AF14A3}"},
+    {L"PacketData", L"{E533E167-5AB4-4B92-A73F-0AEF0D2EC467}"},
+    {L"AntennaControl", L"{2A66442E-D2EC-45FC-9532-937816BA72F3}"},
+    {L"DspConfigurationAccess", L"{EB8A9775-5E9A-4A97-8C3A-D0DE4B38E2BF}"},
+    {L"RfTxVbat", L"{622B3C36-9D1F-43E5-9DC0-ED108DE6491F}"},
+    {L"CommonAfcTuning", L"{DED3BC52-6549-451E-B5BC-B54AC06D79BD}"},
+    {L"PowerSequence", L"{6F661782-4990-4B37-8783-3A908C0E90F4}"},
+    {L"TxSelfTuning", L"{7033E7D4-EA7D-49BE-8178-CFAC0F842B41}"},
+    {L"AntennaPowerReductionValues", L"{E81E5936-CDB1-46D5-8757-B28C18DA1331}"},
+    {L"AntennaDependentTxChannelCompensationValues", L"{609285B7-71C3-498C-903E-F9F6670020AE}"},
+    {L"AntennaPowerReduction", L"{DB0794A5-27D0-4BB2-923C-6AF0CA80E81F}"},
+    {L"ZolRfTuning", L"{7E50A0B5-D94C-4CED-AF81-1E6B2B9C5D34}"},
+    {L"KetroWcdmaTxBandResponse", L"{5F96C2E1-1E4A-4785-80F6-D29C9E70CF9C}"},
+    {L"WcdmaRxDiversityDelay", L"{7C409602-C493-425D-B754-B490FBD9D561}"},
+    {L"AfcMeasure", L"{DA827896-4CD5-4EE7-ABA0-9AA50BD9E236}"},
+    {L"GsmTxOpenLoopCalibration", L"{F633338E-35A8-4DA9-A21A-3F6A0E57DDC2}"},
+    {L"WcdmaIqImbalanceTuning", L"{856972CD-8598-4159-A872-B7CED37A046F}"},
+    {L"GsmAntennaPowerReductionValues", L"{0AC8600E-CBD6-4BB8-92FE-58A1B64DB6C8}"},
+    {L"GsmAntennaPowerReduction", L"{C95EFBC9-AD0E-4621-B992-9D208C6FC89E}"},
+    {L"GsmPwrTargetControl", L"{2E345ACD-6CF9-48EC-9464-DF1A7D5220DF}"},
+    {L"TxPowerReduction", L"{04785DDA-4529-4BE2-9196-517ACD98E150}"},
+    {L"GsmTxPaCompression", L"{A44F557C-965F-4943-9E83-20E79C81DD41}"},
+    {L"EutranTxIqSelfTuning", L"{268F8ACF-8702-4F09-9F76-F0BA03188C82}"},
+    {L"RfChipsetApiMessaging", L"{1608A956-A6B8-41B3-A6EA-2C41B891C1CD}"},
+    {L"TuningValuesWriteAndRead", L"{BB8FDF09-34C2-4189-B641-6362B270B938}"},
+    {L"ModemControl", L"{AEC41BC3-17A2-4D33-9FE5-E1320D44E8FE}"},
+    {L"HalTxControl", L"{AB3ED4A7-B6CA-4D01-BF3F-9210A26BE96C}"},
+};
+
+std::wstring Text(REFGUID id) {
+  wchar_t text[40] = {};
+  StringFromGUID2(id, text, std::size(text));
+  return text;
+}
+
+// One type of the library, with its attributes held for as long as it lives.
+class Type {
+ public:
+  Type(ITypeLib& library, UINT index) {
+    Require(library.GetTypeInfo(index, info_.Put()), "GetTypeInfo");
+    Require(info_->GetTypeAttr(&attributes_), "GetTypeAttr");
+  }
+  explicit Type(com::Ptr<ITypeInfo> info) : info_(std::move(info)) {
+    Require(info_->GetTypeAttr(&attributes_), "GetTypeAttr");
+  }
+  ~Type() { info_->ReleaseTypeAttr(attributes_); }
+
+  const TYPEATTR& operator*() const { return *attributes_; }
+  const TYPEATTR* operator->() const { return attributes_; }
+  ITypeInfo& Info() const { return *info_; }
+
+  std::wstring Name(MEMBERID member = MEMBERID_NIL) const { return Documentation(member).first; }
+  std::wstring Help(MEMBERID member = MEMBERID_NIL) const { return Documentation(member).second; }
+
+  // The interface of the same name that holds the vtable of a dual dispinterface.
+  com::Ptr<ITypeInfo> Implemented(int index) const {
+    HREFTYPE reference = 0;
+    Require(info_->GetRefTypeOfImplType(index, &reference), "GetRefTypeOfImplType");
+    com::Ptr<ITypeInfo> implemented;
+    Require(info_->GetRefTypeInfo(reference, implemented.Put()), "GetRefTypeInfo");
+    return implemented;
+  }
+
+ private:
+  std::pair<std::wstring, std::wstring> Documentation(MEMBERID member) const {
+    com::Bstr name, help;
+    Require(info_->GetDocumentation(member, name.Put(), help.Put(), nullptr, nullptr), "GetDocumentation");
+    return {name.Get() ? name.Get() : L"", help.Get() ? help.Get() : L""};
+  }
+
+  com::Ptr<ITypeInfo> info_;
+  TYPEATTR* attributes_ = nullptr;
+};
+
+class TypeLibraryTest : public FeatureTest {
+ protected:
+  TypeLibraryTest() {
+    const std::string path = sim::BuildPath("dist\\kw_radiokit_lib.dll");
+    Require(LoadTypeLibEx(std::wstring(path.begin(), path.end()).c_str(), REGKIND_NONE, library.Put()),
+            "LoadTypeLibEx");
+  }
+
+  // Calls `check` with each type of a kind.
+  void ForEach(TYPEKIND kind, const auto& check) {
+    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+      const Type type(*library, index);
+      if (type->typekind == kind) check(type);
+    }
+  }
+
+  com::Ptr<ITypeLib> library;
+};
+
+TEST_F(TypeLibraryTest, EveryCreatableClassIsInTheObjectMapUnderItsIdentifier) {
+  std::map<std::wstring, std::wstring> found;
+  ForEach(TKIND_COCLASS, [&](const Type& type) {
+    if (type->wTypeFlags & TYPEFLAG_FCANCREATE) found[type.Name()] = Text(type->guid);
+  });
+  EXPECT_EQ(found, kCreatableClasses);
+
+  for (const auto& [name, id] : found) {
+    CLSID classId;
+    Require(CLSIDFromString(id.c_str(), &classId), "CLSIDFromString");
+    com::Ptr<IClassFactory> factory;
+    ASSERT_OK(GetClassObject(classId, __uuidof(IClassFactory), factory.PutVoid())) << name;
+    com::Ptr<ISetSubsystemAccess> object;
+    EXPECT_OK(factory->CreateInstance(nullptr, __uuidof(ISetSubsystemAccess), object.PutVoid())) << name;
+  }
+  CLSID unused;
+  Require(CLSIDFromString(L"{FCC9FBF5-36E6-4C88-94C1-E51370836B1C}", &unused), "CLSIDFromString");
+  void* none = nullptr;
+  EXPECT_HR(GetClassObject(unused, __uuidof(IClassFactory), &none), CLASS_E_CLASSNOTAVAILABLE);
+}
+
+// Collections keep these ids whatever their other members are numbered.
+bool IsCollectionMember(MEMBERID id) { return id == DISPID_VALUE || id == DISPID_NEWENUM || id == 1000; }
+
+bool IsPointerTo(const TYPEDESC& type, VARTYPE pointee) {
+  return type.vt == VT_PTR && type.lptdesc->vt == pointee;
+}
+
+// What scripts rely on: help for every interface and method, dispatch ids in slot order, the last out
+// parameter as the result, and Item as the default member that gives the item's own interface.
+TEST_F(TypeLibraryTest, InterfacesServeScripts) {
+  size_t interfaces = 0;
+  ForEach(TKIND_DISPATCH, [&](const Type& dispatch) {
+    ++interfaces;
+    EXPECT_NE(dispatch.Help(), L"") << dispatch.Name();
+    if (!(dispatch->wTypeFlags & TYPEFLAG_FDUAL)) return;  // an event interface
+    const Type type(dispatch.Implemented(-1));
+    MEMBERID last = MEMBERID_NIL;
+    for (UINT index = 0; index < type->cFuncs; ++index) {
+      FUNCDESC* function = nullptr;
+      Require(type.Info().GetFuncDesc(index, &function), "GetFuncDesc");
+      const std::wstring name = type.Name() + L"." + type.Name(function->memid);
+      EXPECT_NE(type.Help(function->memid), L"") << name;
+      if (!IsCollectionMember(function->memid)) {
+        EXPECT_GE(function->memid, last) << name;
+        last = function->memid;
+      }
+      for (SHORT at = 0; at < function->cParams; ++at) {
+        const USHORT flags = function->lprgelemdescParam[at].paramdesc.wParamFlags;
+        if ((flags & PARAMFLAG_FOUT) && at == function->cParams - 1) {
+          EXPECT_TRUE(flags & PARAMFLAG_FRETVAL) << name;
+        }
+      }
+      if (type.Name(function->memid) == L"Item" && function->invkind == INVOKE_PROPERTYGET) {
+        EXPECT_EQ(function->memid, DISPID_VALUE) << name;
+        const TYPEDESC& result = function->lprgelemdescParam[function->cParams - 1].tdesc;
+        EXPECT_TRUE(result.vt == VT_PTR && IsPointerTo(*result.lptdesc, VT_USERDEFINED)) << name;
+      }
+      type.Info().ReleaseFuncDesc(function);
+    }
+  });
+  EXPECT_GT(interfaces, 150u);
+}
+
+}  // namespace
