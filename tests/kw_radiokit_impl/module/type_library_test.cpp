@@ -9,41 +9,52 @@ namespace {
 
 using namespace support;
 
-// The classes that a host may create, by the identifiers that its installation registers.
-const std::map<std::wstring, std::wstring> kCreatableClasses = {
-    {L"CallTest", L"{3B08CDCC-AAFC-4C10-9921-8E363661B90F}"},
-    {L"NetworkSelection", L"{A4D69E6A-CB77-4EDE-8F99-729095F20080}"},
-    {L"PaDetection", L"{C09916F4-3BF9-49E6-A9D0-BB4C6B7FBF65}"},
-    {L"RadiokitChannelFilterTuning", L"{C56348A7-732E-4358-9220-B60B3266E9C7}"},
-    {L"CommonTemperatureSensorCalibration", L"{6ED79D3C-2C06-4AA6-8BC4-79C189CE5387}"},
-    {L"RfMultiplexerControl", L"{C3C18E80-3238-4DFC-981E-34E5FA61DEB6}"},
-    {L"ChannelScan", L"{C95983C9-5DF2-4F4D-93C3-74D9C4AF14A3}"},
-    {L"PacketData", L"{E533E167-5AB4-4B92-A73F-0AEF0D2EC467}"},
-    {L"AntennaControl", L"{2A66442E-D2EC-45FC-9532-937816BA72F3}"},
-    {L"DspConfigurationAccess", L"{EB8A9775-5E9A-4A97-8C3A-D0DE4B38E2BF}"},
-    {L"RfTxVbat", L"{622B3C36-9D1F-43E5-9DC0-ED108DE6491F}"},
-    {L"CommonAfcTuning", L"{DED3BC52-6549-451E-B5BC-B54AC06D79BD}"},
-    {L"PowerSequence", L"{6F661782-4990-4B37-8783-3A908C0E90F4}"},
-    {L"TxSelfTuning", L"{7033E7D4-EA7D-49BE-8178-CFAC0F842B41}"},
-    {L"AntennaPowerReductionValues", L"{E81E5936-CDB1-46D5-8757-B28C18DA1331}"},
-    {L"AntennaDependentTxChannelCompensationValues", L"{609285B7-71C3-498C-903E-F9F6670020AE}"},
-    {L"AntennaPowerReduction", L"{DB0794A5-27D0-4BB2-923C-6AF0CA80E81F}"},
-    {L"ZolRfTuning", L"{7E50A0B5-D94C-4CED-AF81-1E6B2B9C5D34}"},
-    {L"KetroWcdmaTxBandResponse", L"{5F96C2E1-1E4A-4785-80F6-D29C9E70CF9C}"},
-    {L"WcdmaRxDiversityDelay", L"{7C409602-C493-425D-B754-B490FBD9D561}"},
-    {L"AfcMeasure", L"{DA827896-4CD5-4EE7-ABA0-9AA50BD9E236}"},
-    {L"GsmTxOpenLoopCalibration", L"{F633338E-35A8-4DA9-A21A-3F6A0E57DDC2}"},
-    {L"WcdmaIqImbalanceTuning", L"{856972CD-8598-4159-A872-B7CED37A046F}"},
-    {L"GsmAntennaPowerReductionValues", L"{0AC8600E-CBD6-4BB8-92FE-58A1B64DB6C8}"},
-    {L"GsmAntennaPowerReduction", L"{C95EFBC9-AD0E-4621-B992-9D208C6FC89E}"},
-    {L"GsmPwrTargetControl", L"{2E345ACD-6CF9-48EC-9464-DF1A7D5220DF}"},
-    {L"TxPowerReduction", L"{04785DDA-4529-4BE2-9196-517ACD98E150}"},
-    {L"GsmTxPaCompression", L"{A44F557C-965F-4943-9E83-20E79C81DD41}"},
-    {L"EutranTxIqSelfTuning", L"{268F8ACF-8702-4F09-9F76-F0BA03188C82}"},
-    {L"RfChipsetApiMessaging", L"{1608A956-A6B8-41B3-A6EA-2C41B891C1CD}"},
-    {L"TuningValuesWriteAndRead", L"{BB8FDF09-34C2-4189-B641-6362B270B938}"},
-    {L"ModemControl", L"{AEC41BC3-17A2-4D33-9FE5-E1320D44E8FE}"},
-    {L"HalTxControl", L"{AB3ED4A7-B6CA-4D01-BF3F-9210A26BE96C}"},
+struct Creatable {
+  std::wstring id;
+  std::string className;  // as the log names it
+  bool operator==(const Creatable&) const = default;
+};
+
+// The classes that a host may create, by the names and identifiers that its installation registers.
+const std::map<std::wstring, Creatable> kCreatableClasses = {
+    {L"CallTest", {L"{3B08CDCC-AAFC-4C10-9921-8E363661B90F}", "CCallTest"}},
+    {L"NetworkSelection", {L"{A4D69E6A-CB77-4EDE-8F99-729095F20080}", "CNetworkSelection"}},
+    {L"PaDetection", {L"{C09916F4-3BF9-49E6-A9D0-BB4C6B7FBF65}", "CPaDetection"}},
+    {L"RadiokitChannelFilterTuning",
+     {L"{C56348A7-732E-4358-9220-B60B3266E9C7}", "CRadiokitChannelFilterTuning"}},
+    {L"CommonTemperatureSensorCalibration",
+     {L"{6ED79D3C-2C06-4AA6-8BC4-79C189CE5387}", "CCommonTemperatureSensorCalibration"}},
+    {L"RfMultiplexerControl", {L"{C3C18E80-3238-4DFC-981E-34E5FA61DEB6}", "CRfMultiplexerControl"}},
+    {L"ChannelScan", {L"{C95983C9-5DF2-4F4D-93C3-74D9C4AF14A3}", "CChannelScan"}},
+    {L"PacketData", {L"{E533E167-5AB4-4B92-A73F-0AEF0D2EC467}", "CPacketData"}},
+    {L"AntennaControl", {L"{2A66442E-D2EC-45FC-9532-937816BA72F3}", "CAntennaControl"}},
+    {L"DspConfigurationAccess", {L"{EB8A9775-5E9A-4A97-8C3A-D0DE4B38E2BF}", "CDspConfigurationAccess"}},
+    {L"RfTxVbat", {L"{622B3C36-9D1F-43E5-9DC0-ED108DE6491F}", "CRfTxVbat"}},
+    {L"CommonAfcTuning", {L"{DED3BC52-6549-451E-B5BC-B54AC06D79BD}", "CCommonAfcTuning"}},
+    {L"PowerSequence", {L"{6F661782-4990-4B37-8783-3A908C0E90F4}", "CPowerSequence"}},
+    {L"TxSelfTuning", {L"{7033E7D4-EA7D-49BE-8178-CFAC0F842B41}", "CTxSelfTuning"}},
+    {L"AntennaPowerReductionValues",
+     {L"{E81E5936-CDB1-46D5-8757-B28C18DA1331}", "CAntennaPowerReductionValues"}},
+    {L"AntennaDependentTxChannelCompensationValues",
+     {L"{609285B7-71C3-498C-903E-F9F6670020AE}", "CAntennaDependentTxChannelCompensationValues"}},
+    {L"AntennaPowerReduction", {L"{DB0794A5-27D0-4BB2-923C-6AF0CA80E81F}", "CAntennaPowerReduction"}},
+    {L"ZolRfTuning", {L"{7E50A0B5-D94C-4CED-AF81-1E6B2B9C5D34}", "CZolRfTuning"}},
+    {L"KetroWcdmaTxBandResponse", {L"{5F96C2E1-1E4A-4785-80F6-D29C9E70CF9C}", "CKetroWcdmaTxBandResponse"}},
+    {L"WcdmaRxDiversityDelay", {L"{7C409602-C493-425D-B754-B490FBD9D561}", "CWcdmaRxDiversityDelay"}},
+    {L"AfcMeasure", {L"{DA827896-4CD5-4EE7-ABA0-9AA50BD9E236}", "CAfcMeasure"}},
+    {L"GsmTxOpenLoopCalibration", {L"{F633338E-35A8-4DA9-A21A-3F6A0E57DDC2}", "CGsmTxOpenLoopCalibration"}},
+    {L"WcdmaIqImbalanceTuning", {L"{856972CD-8598-4159-A872-B7CED37A046F}", "CWcdmaIqImbalanceTuning"}},
+    {L"GsmAntennaPowerReductionValues",
+     {L"{0AC8600E-CBD6-4BB8-92FE-58A1B64DB6C8}", "CGsmAntennaPowerReductionValues"}},
+    {L"GsmAntennaPowerReduction", {L"{C95EFBC9-AD0E-4621-B992-9D208C6FC89E}", "CGsmAntennaPowerReduction"}},
+    {L"GsmPwrTargetControl", {L"{2E345ACD-6CF9-48EC-9464-DF1A7D5220DF}", "CGsmPwrTargetControl"}},
+    {L"TxPowerReduction", {L"{04785DDA-4529-4BE2-9196-517ACD98E150}", "CPowerReduction"}},
+    {L"GsmTxPaCompression", {L"{A44F557C-965F-4943-9E83-20E79C81DD41}", "CGsmTxPaCompression"}},
+    {L"EutranTxIqSelfTuning", {L"{268F8ACF-8702-4F09-9F76-F0BA03188C82}", "CEutranTxIqSelfTuning"}},
+    {L"RfChipsetApiMessaging", {L"{1608A956-A6B8-41B3-A6EA-2C41B891C1CD}", "CRfChipsetApiMessaging"}},
+    {L"TuningValuesWriteAndRead", {L"{BB8FDF09-34C2-4189-B641-6362B270B938}", "CTuningValuesWriteAndRead"}},
+    {L"ModemControl", {L"{AEC41BC3-17A2-4D33-9FE5-E1320D44E8FE}", "CModemControl"}},
+    {L"HalTxControl", {L"{AB3ED4A7-B6CA-4D01-BF3F-9210A26BE96C}", "CHalTxControl"}},
 };
 
 std::wstring Text(REFGUID id) {
@@ -115,15 +126,24 @@ TEST_F(TypeLibraryTest, EveryCreatableClassIsInTheObjectMapUnderItsIdentifier) {
   ForEach(TKIND_COCLASS, [&](const Type& type) {
     if (type->wTypeFlags & TYPEFLAG_FCANCREATE) found[type.Name()] = Text(type->guid);
   });
-  EXPECT_EQ(found, kCreatableClasses);
+  std::map<std::wstring, std::wstring> expected;
+  for (const auto& [name, creatable] : kCreatableClasses) expected[name] = creatable.id;
+  EXPECT_EQ(found, expected);
 
-  for (const auto& [name, id] : found) {
+  phone.Respond([](const sim::SentFrame&) { return std::vector<sim::Frame>{}; });  // what set-up sends
+  for (const auto& [name, creatable] : kCreatableClasses) {
     CLSID classId;
-    Require(CLSIDFromString(id.c_str(), &classId), "CLSIDFromString");
+    Require(CLSIDFromString(creatable.id.c_str(), &classId), "CLSIDFromString");
     com::Ptr<IClassFactory> factory;
-    ASSERT_OK(GetClassObject(classId, __uuidof(IClassFactory), factory.PutVoid())) << name;
+    ASSERT_OK(GetClassObject(classId, __uuidof(IClassFactory), factory.PutVoid())) << creatable.className;
     com::Ptr<ISetSubsystemAccess> object;
-    EXPECT_OK(factory->CreateInstance(nullptr, __uuidof(ISetSubsystemAccess), object.PutVoid())) << name;
+    ASSERT_OK(factory->CreateInstance(nullptr, __uuidof(ISetSubsystemAccess), object.PutVoid()))
+        << creatable.className;
+    EXPECT_OK(object->SetSubsystemAccess(host.Access()));
+    object.Reset();
+    const std::string type = "class " + creatable.className;
+    EXPECT_THAT(host.LogTexts(sim::LogRecord::kText),
+                testing::IsSupersetOf({"Constructing object " + type, "Destroying object " + type}));
   }
   CLSID unused;
   Require(CLSIDFromString(L"{FCC9FBF5-36E6-4C88-94C1-E51370836B1C}", &unused), "CLSIDFromString");
@@ -171,7 +191,7 @@ TEST_F(TypeLibraryTest, InterfacesServeScripts) {
       type.Info().ReleaseFuncDesc(function);
     }
   });
-  EXPECT_GT(interfaces, 150u);
+  EXPECT_GT(interfaces, 300u);
 }
 
 }  // namespace
