@@ -32,6 +32,10 @@ class CMessage : public CMessageInterface {
     data_->push_back(byte);
     return *this;
   }
+  CMessage& AppendBytes(ByteView bytes) {
+    data_->insert(data_->end(), bytes.begin(), bytes.end());
+    return *this;
+  }
   uint8_t& At(size_t index);
   HRESULT SetHeaderByte(size_t index, uint8_t value);
   HRESULT Write(size_t offset, const uint8_t* source, size_t length);

@@ -11,6 +11,8 @@ namespace Xev::Communication {
 namespace {
 
 constexpr DWORD kRegistrationMode = 9;
+constexpr char kSendTrace[] = "Xev::Communication::CStream::Send";
+constexpr char kWaitTrace[] = "Xev::Communication::CStream::Wait";
 
 bool IsFrame(int32_t messageType) {
   return messageType == kPhoNetMessageType || messageType == kIsiMessageType;
@@ -81,45 +83,52 @@ void CStream::Register(std::unique_ptr<CTransportDll> transport, IUnknown* conne
 }
 
 HRESULT CStream::Send(CMessageInterface& request, DWORD* word) noexcept {
-  return Transfer("Xev::Communication::CStream::Send", [&] {
-    const int32_t type = request.GetMessageType();
-    const counting_ptr<Bytes> frame = request.GetData();
-    Address(*frame, type);
-    DWORD unread = 0;
-    ThrowIfFailed(transport_->QRLSend(registration_.handle, frame->data(), frame->size(),
-                                      IsFrame(type) ? kPhoNetMessageType : type, 1, sendTimeoutMs_, 0, 0, 0,
-                                      word ? word : &unread));
-    WriteLog(log_, kDataLevel, [&] { return CLogEntry::DataDump(*frame, "Message sent", CLogEntry::kSent); });
-  });
+  return Transfer(kSendTrace, [&] { SendHeld(request, word); });
 }
 
 HRESULT CStream::Wait(CMessageInterface& reply) noexcept {
-  return Transfer("Xev::Communication::CStream::Wait", [&] {
-    DWORD length = 0, unread1 = 0, unread2 = 0;
-    ThrowIfFailed(transport_->QRLReceive(registration_.handle, buffer_.BufferAddress(), buffer_.SizeAddress(),
-                                         &length, &unread1, &unread2, receiveTimeoutMs_, 0, 0, 0));
-    const ByteView frame = buffer_.First(length);
-    NoteReply(frame, reply.GetMessageType());
-    WriteLog(log_, kDataLevel,
-             [&] { return CLogEntry::DataDump(frame, "Message received", CLogEntry::kReceived); });
-    reply.SetData(frame);
-  });
+  return Transfer(kWaitTrace, [&] { WaitHeld(reply); });
 }
 
+// Locks once for the three steps, which an exchange takes as often as everything else.
 HRESULT CStream::SendAndWait(CMessageInterface& request, CMessageInterface& reply) noexcept {
   return Transfer(nullptr, [&] {
-    ThrowIfFailed(ClearBuffer());
-    ThrowIfFailed(Send(request));
-    ThrowIfFailed(Wait(reply));
+    ThrowIfFailed(Guard(nullptr, [&] { ClearBufferHeld(); }));
+    ThrowIfFailed(Guard(kSendTrace, [&] { SendHeld(request, nullptr); }));
+    ThrowIfFailed(Guard(kWaitTrace, [&] { WaitHeld(reply); }));
     if (reply_ != request_) ThrowIfFailed(ReportStreamError(log_, kReplyMismatch));
   });
 }
 
 HRESULT CStream::ClearBuffer() noexcept {
-  return Transfer(nullptr, [&] {
-    buffer_.Clear();
-    ThrowIfFailed(transport_->QRLClearBuffer(registration_.handle));
-  });
+  return Transfer(nullptr, [&] { ClearBufferHeld(); });
+}
+
+void CStream::SendHeld(CMessageInterface& request, DWORD* word) {
+  const int32_t type = request.GetMessageType();
+  const counting_ptr<Bytes> frame = request.GetData();
+  Address(*frame, type);
+  DWORD unread = 0;
+  ThrowIfFailed(transport_->QRLSend(registration_.handle, frame->data(), frame->size(),
+                                    IsFrame(type) ? kPhoNetMessageType : type, 1, sendTimeoutMs_, 0, 0, 0,
+                                    word ? word : &unread));
+  WriteLog(log_, kDataLevel, [&] { return CLogEntry::DataDump(*frame, "Message sent", CLogEntry::kSent); });
+}
+
+void CStream::WaitHeld(CMessageInterface& reply) {
+  DWORD length = 0, unread1 = 0, unread2 = 0;
+  ThrowIfFailed(transport_->QRLReceive(registration_.handle, buffer_.BufferAddress(), buffer_.SizeAddress(),
+                                       &length, &unread1, &unread2, receiveTimeoutMs_, 0, 0, 0));
+  const ByteView frame = buffer_.First(length);
+  NoteReply(frame, reply.GetMessageType());
+  WriteLog(log_, kDataLevel,
+           [&] { return CLogEntry::DataDump(frame, "Message received", CLogEntry::kReceived); });
+  reply.SetData(frame);
+}
+
+void CStream::ClearBufferHeld() {
+  buffer_.Clear();
+  ThrowIfFailed(transport_->QRLClearBuffer(registration_.handle));
 }
 
 HRESULT CStream::SetOption(int32_t option, DWORD value) noexcept {
@@ -156,9 +165,13 @@ HRESULT CStream::SetOnReceivedCallBack(CStreamCallback* callback) noexcept {
   });
 }
 
-// The stream's barrier. It also knows the ISI library's exception, which messages raise as they are coded.
 HRESULT CStream::Transfer(const char* traceName, GuardedBody body) noexcept {
   std::lock_guard lock(lock_);
+  return Guard(traceName, body);
+}
+
+// The stream's barrier. It also knows the ISI library's exception, which messages raise as they are coded.
+HRESULT CStream::Guard(const char* traceName, GuardedBody body) noexcept {
   return Guarded(log_, traceName, [&]() -> HRESULT {
     try {
       body();

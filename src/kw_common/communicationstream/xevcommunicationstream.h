@@ -71,7 +71,12 @@ class CStream {
   void DoStreamConnectionConstruct(IUnknown* connection, const wchar_t* clientName);
   void Register(std::unique_ptr<CTransportDll> transport, IUnknown* connection, const wchar_t* clientName);
 
+  // The barrier, with the lock taken; Guard for a caller that holds it already.
   HRESULT Transfer(const char* traceName, GuardedBody body) noexcept;
+  HRESULT Guard(const char* traceName, GuardedBody body) noexcept;
+  void SendHeld(CMessageInterface& request, DWORD* word);
+  void WaitHeld(CMessageInterface& reply);
+  void ClearBufferHeld();
   void Address(Bytes& frame, int32_t messageType);
   void NoteReply(ByteView frame, int32_t messageType);
   std::atomic<DWORD>* Option(int32_t option);

@@ -30,7 +30,9 @@ CIsiMessage& FrameWriter::Message() {
 }
 
 FrameWriter& FrameWriter::Put(uint32_t value, size_t width) {
-  for (size_t i = 0; i < width; ++i) message_.AppendByte(ByteOf(value, width, i));
+  uint8_t bytes[sizeof value];
+  for (size_t i = 0; i < width; ++i) bytes[i] = ByteOf(value, width, i);
+  message_.AppendBytes({bytes, width});
   return *this;
 }
 
