@@ -24,4 +24,19 @@ class CriticalSection {
   CRITICAL_SECTION section_;
 };
 
+// A lock that is never taken twice by one thread. It needs no set-up, so that objects made by the hundred can
+// each have one.
+class SlimLock {
+ public:
+  SlimLock() = default;
+  SlimLock(const SlimLock&) = delete;
+  SlimLock& operator=(const SlimLock&) = delete;
+
+  void lock() { AcquireSRWLockExclusive(&lock_); }
+  void unlock() { ReleaseSRWLockExclusive(&lock_); }
+
+ private:
+  SRWLOCK lock_ = SRWLOCK_INIT;
+};
+
 }  // namespace com

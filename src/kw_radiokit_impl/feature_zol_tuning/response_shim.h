@@ -33,7 +33,7 @@ class CZolTuningRespRawData {
   // The whole sub-block.
   virtual ByteView GetRawBytes() const = 0;
   virtual Resp GetResponseKind() const = 0;
-  virtual com::CriticalSection& DecodingLock() = 0;
+  virtual com::SlimLock& DecodingLock() = 0;
 };
 
 // Decodes once, and gives the getters their bodies.

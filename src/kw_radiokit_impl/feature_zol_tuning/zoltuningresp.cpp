@@ -40,11 +40,11 @@ class ResponseWithShims final : public com::Implements<CZolTuningRespForwardingS
 
   ByteView GetRawBytes() const override { return bytes_; }
   Resp GetResponseKind() const override { return kind_; }
-  com::CriticalSection& DecodingLock() override { return lock_; }
+  com::SlimLock& DecodingLock() override { return lock_; }
 
   const Bytes bytes_;
   const Resp kind_;
-  com::CriticalSection lock_;
+  com::SlimLock lock_;
 };
 
 using CZolTuningResp = ResponseWithShims<
