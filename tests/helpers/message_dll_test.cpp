@@ -74,6 +74,15 @@ TEST_F(ErrorDescription, OfEveryCodeShowsAllItsInserts) {
   }
   EXPECT_EQ(Describe(kSignedOutOfRange, {name, -129, 8}),
             "Class::Method(): -129 does not fit a signed field of 8 bits.");
+  EXPECT_EQ(Describe(kNotBcd, {"G", 71}), "The character 'G' (code 71) is not a BCD digit.");
+}
+
+// The formatter would read past the inserts that were passed.
+TEST_F(ErrorDescription, LeavesOutInsertsThatWereNotPassed) {
+  RegisterLibrary();
+  EXPECT_EQ(Describe(kFieldAbsent), ": a required field has no value.");
+  EXPECT_EQ(Describe(kUnsupported, {"Class::Encode()"}), "Class::Encode():  are not supported.");
+  EXPECT_THAT(Describe(kIndexOutOfRange, {"Class::Get()"}), testing::StartsWith("Class::Get(): element "));
 }
 
 }  // namespace
