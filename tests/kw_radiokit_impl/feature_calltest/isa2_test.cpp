@@ -36,6 +36,14 @@ TEST_F(Isa2Test, DialsTheNumberAsGivenWithinItsOwnTimeout) {
   EXPECT_THAT(phone.ReceiveTimeouts(), testing::ElementsAre(1234, 1234, 5000));
 }
 
+TEST_F(Isa2Test, AnUnreadableConfigurationMeansTheCallServer) {
+  for (const auto failing : {sim::HostCall::kGetConfigurationService, sim::HostCall::kReadSetting}) {
+    host.FailOnce(failing, E_ACCESSDENIED);
+    DialCall3();
+    EXPECT_THAT(call, HasTypeStatusCause(1, -1, -1));
+  }
+}
+
 TEST_F(Isa2Test, RefusesWhatTheServerCannotDo) {
   EXPECT_HR(Dial(3, L"1"), 0x84050114);
   EXPECT_HR(Dial(1, std::wstring(256, L'1')), 0x84050101);
