@@ -6,6 +6,7 @@
 
 #include "helpers/byte_functions.h"
 #include "helpers/wire_format.h"
+#include "kw_radiokit_impl/feature_calltest/statusindfixed.h"
 #include "kw_server/all_classes.h"
 
 namespace Xev::ServerApi {
@@ -18,6 +19,16 @@ enum Option { kRepairHeader = 1, kRepairId = 2, kSetVersion = 4 };
 
 void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+// The call test's own decoder of status indications, which reads what phones send too. Unlike the
+// library's responses it keeps no copy of the bytes.
+constexpr size_t kClassCount = std::size(kAllClasses) + 1;
+constexpr IsiClass kStatusIndFixed = ISI_CLASS(calltest::CStatusIndFixed_000_000);
+
+const IsiClass& ClassAt(uint8_t index) {
+  const size_t chosen = index % kClassCount;
+  return chosen < std::size(kAllClasses) ? kAllClasses[chosen] : kStatusIndFixed;
 }
 
 // Few inputs would get past the header by chance.
@@ -38,7 +49,7 @@ void RepairSubBlock(Bytes& data, const ClassInfo& info, uint8_t options) {
     data[i] = info.id >> ByteShift(ByteOrder::kBigEndian, width, i);
 }
 
-void Feed(CIsiObject& object, Bytes data, uint8_t options) {
+void Feed(CIsiObject& object, Bytes data, uint8_t options, bool keepsBytes) {
   if (auto* element = dynamic_cast<CElementBase*>(&object)) {
     RepairSubBlock(data, object.GetInfo(), options);
     Require(element->Decode(data) <= data.size());
@@ -46,20 +57,21 @@ void Feed(CIsiObject& object, Bytes data, uint8_t options) {
   } else {
     RepairFrame(data, object.GetInfo(), options);
     object.SetData(data);
-    Require(*object.GetData() == data);
+    Require(!keepsBytes || *object.GetData() == data);
   }
 }
 
 void Run(ByteView input) {
   if (input.size() < kData) return;
-  static_assert(std::size(kAllClasses) <= UINT8_MAX + 1);
-  const auto object = kAllClasses[input[kClass] % std::size(kAllClasses)].create();
+  static_assert(kClassCount <= UINT8_MAX + 1);
+  const IsiClass& isiClass = ClassAt(input[kClass]);
+  const auto object = isiClass.create();
   if (input[kOptions] & kSetVersion) object->SetVersion({input[kZzz], input[kYyy]});
 
   // A finding must not depend on the inputs before it.
   object->GetInfo().server.currentVersion = object->GetVersion();
   try {
-    Feed(*object, Bytes(input.begin() + kData, input.end()), input[kOptions]);
+    Feed(*object, Bytes(input.begin() + kData, input.end()), input[kOptions], &isiClass != &kStatusIndFixed);
   } catch (const CException&) {
   }
 }
