@@ -50,12 +50,10 @@ class CGsmTxOpenLoopCalibrationResults final : public com::Implements<IGsmTxOpen
 };
 
 class CGsmTxOpenLoopCalibrationResultsCollection final
-    : public com::Implements<
-          com::Collection<IGsmTxOpenLoopCalibrationResultsCollection, IGsmTxOpenLoopCalibrationResults>,
-          CDiagnosticLogClientLite> {
+    : public TracedCollection<IGsmTxOpenLoopCalibrationResultsCollection, IGsmTxOpenLoopCalibrationResults> {
  public:
   STDMETHODIMP AddResult(IGsmTxOpenLoopCalibrationResults* results) override {
-    return Guarded("CGsmTxOpenLoopCalibrationResultsCollection::AddResult", [&] { Append(results); });
+    return AddAs("CGsmTxOpenLoopCalibrationResultsCollection::AddResult", results);
   }
 };
 

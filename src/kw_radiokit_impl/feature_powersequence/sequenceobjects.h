@@ -8,25 +8,22 @@ namespace powersequence {
 
 constexpr PropertyRules kPropertyRules{.nullPointer = Bare(kNullArgument)};
 
-// A collection that traces each addition.
+// A collection whose Add leaves a trace record under the name that it is given.
 template <class ICollection, class IItem>
-class TracedCollection
-    : public com::Implements<com::Collection<ICollection, IItem>, CDiagnosticLogClientLite> {
+class SequenceCollection : public TracedCollection<ICollection, IItem> {
  public:
   // A method of the interface for parameters; for results it is ours alone.
-  STDMETHODIMP Add(IItem* item) {
-    return this->Guarded(addTrace_, [&] { this->Append(item); });
-  }
+  STDMETHODIMP Add(IItem* item) { return this->AddAs(addTrace_, item); }
 
  protected:
-  explicit TracedCollection(const char* addTrace) : addTrace_(addTrace) {}
+  explicit SequenceCollection(const char* addTrace) : addTrace_(addTrace) {}
 
  private:
   const char* const addTrace_;
 };
 
 template <class ICollection, class IItem>
-class ParameterCollection : public TracedCollection<ICollection, IItem> {
+class ParameterCollection : public SequenceCollection<ICollection, IItem> {
  public:
   void Clear() {
     this->Guarded(clearTrace_, [&] { this->RemoveAll(); });
@@ -34,7 +31,7 @@ class ParameterCollection : public TracedCollection<ICollection, IItem> {
 
  protected:
   ParameterCollection(const char* addTrace, const char* clearTrace)
-      : TracedCollection<ICollection, IItem>(addTrace), clearTrace_(clearTrace) {}
+      : SequenceCollection<ICollection, IItem>(addTrace), clearTrace_(clearTrace) {}
 
  private:
   const char* const clearTrace_;
@@ -88,17 +85,17 @@ class CPowerSequenceMeasurement final : public BurstOutcome<IPowerSequenceMeasur
 };
 
 class CPowerSequenceMeasurements final
-    : public TracedCollection<IPowerSequenceMeasurements, IPowerSequenceMeasurement> {
+    : public SequenceCollection<IPowerSequenceMeasurements, IPowerSequenceMeasurement> {
  public:
-  CPowerSequenceMeasurements() : TracedCollection("CPowerSequenceMeasurements::Add") {}
+  CPowerSequenceMeasurements() : SequenceCollection("CPowerSequenceMeasurements::Add") {}
 };
 
 class CPowerSequenceCalibrationResult final : public BurstOutcome<IPowerSequenceCalibrationResult> {};
 
 class CPowerSequenceCalibrationResults final
-    : public TracedCollection<IPowerSequenceCalibrationResults, IPowerSequenceCalibrationResult> {
+    : public SequenceCollection<IPowerSequenceCalibrationResults, IPowerSequenceCalibrationResult> {
  public:
-  CPowerSequenceCalibrationResults() : TracedCollection("CPowerSequenceCalibrationResults::Add") {}
+  CPowerSequenceCalibrationResults() : SequenceCollection("CPowerSequenceCalibrationResults::Add") {}
 };
 
 // Band responses
@@ -111,24 +108,24 @@ class CPowerSequenceBandResponseData final : public com::Implements<IPowerSequen
 };
 
 class CPowerSequenceBandResponseCalResult final
-    : public TracedCollection<IPowerSequenceBandResponseCalResult, IPowerSequenceBandResponseData> {
+    : public SequenceCollection<IPowerSequenceBandResponseCalResult, IPowerSequenceBandResponseData> {
  public:
-  CPowerSequenceBandResponseCalResult() : TracedCollection("CPowerSequenceBandResponseCalResult::Add") {}
+  CPowerSequenceBandResponseCalResult() : SequenceCollection("CPowerSequenceBandResponseCalResult::Add") {}
 
   KW_READ_ONLY(long, Band);
 };
 
 class CPowerSequenceBandResponseCalResults final
-    : public TracedCollection<IPowerSequenceBandResponseCalResults, IPowerSequenceBandResponseCalResult> {
+    : public SequenceCollection<IPowerSequenceBandResponseCalResults, IPowerSequenceBandResponseCalResult> {
  public:
-  CPowerSequenceBandResponseCalResults() : TracedCollection("CPowerSequenceBandResponseCalResults::Add") {}
+  CPowerSequenceBandResponseCalResults() : SequenceCollection("CPowerSequenceBandResponseCalResults::Add") {}
 };
 
 class CPowerSequenceKetro2BandResponseCalResult final
-    : public TracedCollection<IPowerSequenceKetro2BandResponseCalResult, IPowerSequenceBandResponseData> {
+    : public SequenceCollection<IPowerSequenceKetro2BandResponseCalResult, IPowerSequenceBandResponseData> {
  public:
   CPowerSequenceKetro2BandResponseCalResult()
-      : TracedCollection("CPowerSequenceKetro2BandResponseCalResult::Add") {}
+      : SequenceCollection("CPowerSequenceKetro2BandResponseCalResult::Add") {}
 
   KW_READ_ONLY(long, Band);
   KW_READ_ONLY(double, Value1);
@@ -137,11 +134,11 @@ class CPowerSequenceKetro2BandResponseCalResult final
 };
 
 class CPowerSequenceKetro2BandResponseCalResults final
-    : public TracedCollection<IPowerSequenceKetro2BandResponseCalResults,
-                              IPowerSequenceKetro2BandResponseCalResult> {
+    : public SequenceCollection<IPowerSequenceKetro2BandResponseCalResults,
+                                IPowerSequenceKetro2BandResponseCalResult> {
  public:
   CPowerSequenceKetro2BandResponseCalResults()
-      : TracedCollection("CPowerSequenceKetro2BandResponseCalResults::Add") {}
+      : SequenceCollection("CPowerSequenceKetro2BandResponseCalResults::Add") {}
 };
 
 // PA compression
@@ -176,9 +173,9 @@ class CPowerSequencePaCompressionResult final
 };
 
 class CPowerSequencePaCompressionResults final
-    : public TracedCollection<IPowerSequencePaCompressionResults, IPowerSequencePaCompressionResult> {
+    : public SequenceCollection<IPowerSequencePaCompressionResults, IPowerSequencePaCompressionResult> {
  public:
-  CPowerSequencePaCompressionResults() : TracedCollection("CPowerSequencePaCompressionResults::Add") {}
+  CPowerSequencePaCompressionResults() : SequenceCollection("CPowerSequencePaCompressionResults::Add") {}
 };
 
 }  // namespace powersequence

@@ -67,16 +67,7 @@ class CTuningValuesReadResult final : public CStepResult<ITuningValuesReadResult
   KW_READ_ONLY_ARRAY(long, Values);
 };
 
-template <class ICollection, class IItem>
-class CTracedCollection
-    : public com::Implements<com::Collection<ICollection, IItem>, CDiagnosticLogClientLite> {
- protected:
-  HRESULT AddAs(const char* traceName, IItem* item) {
-    return this->Guarded(traceName, [&] { this->Append(item); });
-  }
-};
-
-class CTuningValuesCollection final : public CTracedCollection<ITuningValuesCollection, ITuningValues> {
+class CTuningValuesCollection final : public TracedCollection<ITuningValuesCollection, ITuningValues> {
  public:
   STDMETHODIMP AddTuningValues(ITuningValues* values) override {
     return AddAs("CTuningValuesCollection::AddTuningValues", values);
@@ -85,7 +76,7 @@ class CTuningValuesCollection final : public CTracedCollection<ITuningValuesColl
 };
 
 class CTuningValuesReadCollection final
-    : public CTracedCollection<ITuningValuesReadCollection, ITuningValuesRead> {
+    : public TracedCollection<ITuningValuesReadCollection, ITuningValuesRead> {
  public:
   STDMETHODIMP AddTuningReadValues(ITuningValuesRead* read) override {
     return AddAs("CTuningValuesReadCollection::AddTuningReadValues", read);
@@ -93,7 +84,7 @@ class CTuningValuesReadCollection final
 };
 
 class CRftsTuningValuesCollection final
-    : public CTracedCollection<IRftsTuningValuesCollection, ITuningValues> {
+    : public TracedCollection<IRftsTuningValuesCollection, ITuningValues> {
  public:
   STDMETHODIMP AddTuningValues(ITuningValues* values) override {
     return AddAs("CRftsTuningValuesCollection::AddTuningValues", values);
@@ -102,7 +93,7 @@ class CRftsTuningValuesCollection final
 };
 
 class CRftsTuningValuesReadCollection final
-    : public CTracedCollection<IRftsTuningValuesReadCollection, ITuningValuesRead> {
+    : public TracedCollection<IRftsTuningValuesReadCollection, ITuningValuesRead> {
  public:
   STDMETHODIMP AddTuningReadValues(ITuningValuesRead* read) override {
     return AddAs("CRftsTuningValuesReadCollection::AddTuningReadValues", read);
@@ -110,14 +101,14 @@ class CRftsTuningValuesReadCollection final
   KW_PROPERTY(long, SequenceParameter, 0);
 };
 
-class CTuningValuesResults final : public CTracedCollection<ITuningValuesResults, ITuningValuesResult> {
+class CTuningValuesResults final : public TracedCollection<ITuningValuesResults, ITuningValuesResult> {
  public:
   HRESULT Add(ITuningValuesResult* result) { return AddAs("CTuningValuesResults::Add", result); }
   KW_READ_ONLY(long, Status);
 };
 
 template <class ICollection, class IItem>
-class CSequenceResults : public CTracedCollection<ICollection, IItem> {
+class CSequenceResults : public TracedCollection<ICollection, IItem> {
  public:
   static constexpr PropertyRules kPropertyRules = kRftsResultRules;
 

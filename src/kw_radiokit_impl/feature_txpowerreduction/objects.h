@@ -25,12 +25,10 @@ class CPowerReductionValue final
   KW_PROPERTY(long, Property1, 0, kAnyButNotSet);
 };
 
-class CPowerReductionValues final
-    : public com::Implements<com::Collection<ITxPowerReductionValues, ITxPowerReductionValue>,
-                             CDiagnosticLogClientLite> {
+class CPowerReductionValues final : public TracedCollection<ITxPowerReductionValues, ITxPowerReductionValue> {
  public:
   STDMETHODIMP Add(ITxPowerReductionValue* item) override {
-    return Guarded("CPowerReductionValues::Add", [&] { Append(item); });
+    return AddAs("CPowerReductionValues::Add", item);
   }
 };
 
@@ -69,11 +67,10 @@ class CHspaPowerReductionValue final
 };
 
 class CHspaPowerReductionValues final
-    : public com::Implements<com::Collection<ITxHspaMaxPowerReductionValues, ITxHspaMaxPowerReductionValue>,
-                             CDiagnosticLogClientLite> {
+    : public TracedCollection<ITxHspaMaxPowerReductionValues, ITxHspaMaxPowerReductionValue> {
  public:
   STDMETHODIMP Add(ITxHspaMaxPowerReductionValue* item) override {
-    return Guarded("CHspaPowerReductionValues::Add", [&] { Append(item); });
+    return AddAs("CHspaPowerReductionValues::Add", item);
   }
 };
 

@@ -26,27 +26,24 @@ class CTxSelfTuningWcdmaControlData final : public com::Implements<ITxSelfTuning
 };
 
 class CTxSelfTuningGsmControlCollection final
-    : public com::Implements<com::Collection<ITxSelfTuningGsmControlCollection, ITxSelfTuningGsmControlData>,
-                             CDiagnosticLogClientLite> {
+    : public TracedCollection<ITxSelfTuningGsmControlCollection, ITxSelfTuningGsmControlData> {
  public:
   STDMETHODIMP CreateControlData(ITxSelfTuningGsmControlData** data) override {
     return CreateObject<CTxSelfTuningGsmControlData>(data);
   }
   STDMETHODIMP Add(ITxSelfTuningGsmControlData* item) override {
-    return Guarded("CTxSelfTuningGsmControlCollection::Add", [&] { Append(item); });
+    return AddAs("CTxSelfTuningGsmControlCollection::Add", item);
   }
 };
 
 class CTxSelfTuningWcdmaControlCollection final
-    : public com::Implements<
-          com::Collection<ITxSelfTuningWcdmaControlCollection, ITxSelfTuningWcdmaControlData>,
-          CDiagnosticLogClientLite> {
+    : public TracedCollection<ITxSelfTuningWcdmaControlCollection, ITxSelfTuningWcdmaControlData> {
  public:
   STDMETHODIMP CreateControlData(ITxSelfTuningWcdmaControlData** data) override {
     return CreateObject<CTxSelfTuningWcdmaControlData>(data);
   }
   STDMETHODIMP Add(ITxSelfTuningWcdmaControlData* item) override {
-    return Guarded("CTxSelfTuningWcdmaControlCollection::Add", [&] { Append(item); });
+    return AddAs("CTxSelfTuningWcdmaControlCollection::Add", item);
   }
 };
 
@@ -104,12 +101,10 @@ class CTxSelfTuningGsmPowerReductionValue final
 };
 
 class CTxSelfTuningGsmPowerReductionValues final
-    : public com::Implements<
-          com::Collection<ITxSelfTuningGsmPowerReductionValues, ITxSelfTuningGsmPowerReductionValue>,
-          CDiagnosticLogClientLite> {
+    : public TracedCollection<ITxSelfTuningGsmPowerReductionValues, ITxSelfTuningGsmPowerReductionValue> {
  public:
   STDMETHODIMP Add(ITxSelfTuningGsmPowerReductionValue* item) override {
-    return Guarded("CTxSelfTuningGsmPowerReductionValues::Add", [&] { Append(item); });
+    return AddAs("CTxSelfTuningGsmPowerReductionValues::Add", item);
   }
 };
 

@@ -12,18 +12,13 @@ class CTxSelfTuningResult final : public com::Implements<ITxSelfTuningResult> {
   KW_READ_ONLY(double, Value1);
 };
 
-class CTxSelfTuningResults final
-    : public com::Implements<com::Collection<ITxSelfTuningResults, ITxSelfTuningResult>,
-                             CDiagnosticLogClientLite> {
+class CTxSelfTuningResults final : public TracedCollection<ITxSelfTuningResults, ITxSelfTuningResult> {
  public:
   KW_READ_ONLY(long, Band, kWcdmaBands.first);
   KW_READ_ONLY(long, Property1);
   KW_READ_ONLY(double, Value1);
 
-  void Add(const com::Ptr<ITxSelfTuningResult>& item) {
-    const CTraceScope trace(Log(), "CTxSelfTuningResults::Add");
-    Append(item);
-  }
+  void Add(const com::Ptr<ITxSelfTuningResult>& item) { AppendAs("CTxSelfTuningResults::Add", item); }
 };
 
 class CTxSelfTuningResultsCollection final

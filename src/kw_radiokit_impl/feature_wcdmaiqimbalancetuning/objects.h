@@ -15,14 +15,13 @@ class CWcdmaIqImbalanceTuningParam final : public com::Implements<IWcdmaIqImbala
 };
 
 class CWcdmaIqImbalanceTuningParams final
-    : public com::Implements<com::Collection<IWcdmaIqImbalanceTuningParams, IWcdmaIqImbalanceTuningParam>,
-                             CDiagnosticLogClientLite> {
+    : public TracedCollection<IWcdmaIqImbalanceTuningParams, IWcdmaIqImbalanceTuningParam> {
  public:
   static constexpr PropertyRules kPropertyRules{.nullPointer = Reported(kNullArgument),
                                                 .outOfRange = Reported(kOutOfRange)};
 
   STDMETHODIMP Add(IWcdmaIqImbalanceTuningParam* item) override {
-    return Guarded("CWcdmaIqImbalanceTuningParams::Add", [&] { Append(item); });
+    return AddAs("CWcdmaIqImbalanceTuningParams::Add", item);
   }
   KW_PROPERTY(long, Property1, 0, InRange(-1000, 1000));
 };
@@ -39,8 +38,7 @@ class CWcdmaIqImbalanceTuningResult final : public com::Implements<IWcdmaIqImbal
 };
 
 class CWcdmaIqImbalanceTuningResults final
-    : public com::Implements<com::Collection<IWcdmaIqImbalanceTuningResults, IWcdmaIqImbalanceTuningResult>,
-                             CDiagnosticLogClientLite> {
+    : public TracedCollection<IWcdmaIqImbalanceTuningResults, IWcdmaIqImbalanceTuningResult> {
  public:
   KW_READ_ONLY(long, Status);
 

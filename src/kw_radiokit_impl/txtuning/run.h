@@ -34,14 +34,11 @@ struct ResultBlock {
 
 // The collection that a run hands out.
 template <const PropertyRules& kPropertyRules, class IResults, class IResult>
-class RunResults : public com::Implements<com::Collection<IResults, IResult>, CDiagnosticLogClientLite> {
+class RunResults : public TracedCollection<IResults, IResult> {
  public:
   KW_READ_ONLY(long, Status);
 
-  void Add(const com::Ptr<IResult>& result) {
-    const CTraceScope trace(this->Log(), addTraceName_);
-    this->Append(result);
-  }
+  void Add(const com::Ptr<IResult>& result) { this->AppendAs(addTraceName_, result); }
 
  protected:
   explicit RunResults(const char* addTraceName) : addTraceName_(addTraceName) {}
