@@ -4,7 +4,7 @@
 #include "com/event_source.h"
 #include "kw_common/callee_failure.h"
 #include "kw_common/isi_version_query.h"
-#include "kw_common/rf/rf_stop.h"
+#include "kw_common/rf_stop.h"
 #include "kw_radiokit_impl/feature_antennacontrol/antennasystems.h"
 #include "kw_radiokit_impl/feature_antennacontrol/measurementresults.h"
 

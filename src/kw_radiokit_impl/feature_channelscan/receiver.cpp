@@ -1,7 +1,7 @@
 #include "kw_radiokit_impl/feature_channelscan/receiver.h"
 
 #include "com/error_info.h"
-#include "kw_common/rf/rf_stop.h"
+#include "kw_common/rf_stop.h"
 #include "kw_radiokit_impl/core/text.h"
 #include "kw_radiokit_impl/feature_channelscan/errors.h"
 
