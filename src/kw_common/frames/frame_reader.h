@@ -21,10 +21,8 @@ class FrameReader {
   uint32_t U32();
   int8_t S8() { return static_cast<int8_t>(U8()); }
   int16_t S16() { return static_cast<int16_t>(U16()); }
-  int32_t S32() { return static_cast<int32_t>(U32()); }
-  // Both are signed.
+  // Signed.
   double Fixed16(int fractionBits) { return FromFixedPoint(S16(), fractionBits); }
-  double Fixed32(int fractionBits) { return FromFixedPoint(S32(), fractionBits); }
 
   FrameReader& Skip(size_t count);
   ByteView TakeBytes(size_t count);

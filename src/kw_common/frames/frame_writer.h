@@ -27,7 +27,6 @@ class FrameWriter {
   FrameWriter& U16(WireInteger auto value) { return Put(static_cast<uint32_t>(value), 2); }
   FrameWriter& U32(WireInteger auto value) { return Put(static_cast<uint32_t>(value), 4); }
   FrameWriter& Fixed16(double value, int fractionBits) { return U16(ToFixedPoint(value, fractionBits)); }
-  FrameWriter& Fixed32(double value, int fractionBits) { return U32(ToFixedPoint(value, fractionBits)); }
 
   // Counts must fit.
   FrameWriter& Count8(size_t count) { return U8(Fitting(count, UINT8_MAX)); }
