@@ -5,11 +5,21 @@
 #include <stdexcept>
 
 #include "sim/another_thread.h"
+#include "sim/damage.h"
 
 namespace sim {
 namespace {
 
 TransportBackend* currentPhone = nullptr;
+
+// A callback is given the frame alone, and its length field says how long it is; a transport hands over
+// whole frames only, however wrong that field is.
+Bytes AsItsLengthSays(Bytes frame) {
+  frame.resize(std::max<size_t>(frame.size(), kReceiverObjectAt));
+  frame.resize(
+      std::max<size_t>(frame.size(), kReceiverObjectAt + (frame[kLengthHighAt] << 8 | frame[kLengthLowAt])));
+  return frame;
+}
 
 }  // namespace
 
@@ -42,6 +52,11 @@ void Phone::Tamper(std::function<void(Bytes&)> tamper) {
   tamper_ = std::move(tamper);
 }
 
+void Phone::Damage(size_t variant) {
+  std::lock_guard lock(lock_);
+  damage_ = variant;
+}
+
 void Phone::Enqueue(const Frame& frame) {
   std::lock_guard lock(lock_);
   const Delivery delivery = Prepare({frame}, {});
@@ -67,7 +82,7 @@ bool Phone::CallBack(Handle handle, const Frame& frame) {
   const auto found = clients_.find(handle);
   if (found == clients_.end() || !found->second.open || !found->second.callback) return false;
   const Client client = found->second;
-  const Bytes bytes = Prepare({frame}, {}).bytes;
+  const Bytes bytes = AsItsLengthSays(Prepare({frame}, {}).bytes);
   callbackOfThread_[GetCurrentThreadId()] = handle;
   lock.unlock();
   client.callback(reinterpret_cast<uintptr_t>(bytes.data()), 0, 0, 0, client.user);
@@ -100,6 +115,11 @@ HRESULT Phone::Answer(Client& client, const SentFrame& request, std::function<vo
   const auto matches = [&](const Exchange& exchange) {
     return exchange.request_.Matches(request.bytes, RouteOf(exchange, client));
   };
+  if (damage_) {
+    if (const auto next = std::ranges::find_if(expectations_, matches); next != expectations_.end()) {
+      expectations_.erase(expectations_.begin(), next);
+    }
+  }
   if (!expectations_.empty() && matches(expectations_.front())) {
     const HRESULT result = Play(expectations_.front(), client, request.bytes, action);
     if (--expectations_.front().times_ == 0) expectations_.pop_front();
@@ -148,6 +168,10 @@ Phone::Delivery Phone::Prepare(const ScriptedReply& reply, const Route& route) {
   if (reply.cutTo && *reply.cutTo < bytes.size()) bytes.resize(*reply.cutTo);
   if (tamper_ && SUCCEEDED(reply.result)) tamper_(bytes);
   const DWORD length = reply.claimedLength.value_or(bytes.size());
+  if (damage_ && SUCCEEDED(reply.result)) {
+    Delivered damaged = sim::Damage(bytes, *damage_);
+    return {std::move(damaged.bytes), damaged.length, reply.result};
+  }
   return {std::move(bytes), length, reply.result};
 }
 

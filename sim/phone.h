@@ -3,12 +3,16 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <optional>
 
 #include "sim/exchange.h"
 #include "sim/stand_in.h"
 #include "sim/transport/backend.h"
 
 namespace sim {
+
+// How the problems of misuse begin.
+inline constexpr char kMisuse[] = "the transport was misused: ";
 
 // What a receive call gives, at once, when nothing is queued.
 inline constexpr HRESULT kTimedOut = HRESULT_FROM_WIN32(ERROR_TIMEOUT);
@@ -66,6 +70,10 @@ class Phone final : public StandIn<TransportCall>, private TransportBackend {
   void Respond(Responder responder);
   // Every frame from the phone passes through `tamper` on its way out.
   void Tamper(std::function<void(Bytes&)> tamper);
+  // From now on every frame from the phone arrives damaged, by this variant of sim/damage.h. A request
+  // that does not match the next expectation skips those before the first that it matches: the call
+  // that a damaged reply ended sends none of the requests that it had still to send.
+  void Damage(size_t variant);
 
   // Queues an unsolicited frame for each registration without a callback, or else for the next one made.
   void Enqueue(const Frame& frame);
@@ -125,6 +133,7 @@ class Phone final : public StandIn<TransportCall>, private TransportBackend {
   std::list<Exchange> standingRules_;
   Responder responder_;
   std::function<void(Bytes&)> tamper_;
+  std::optional<size_t> damage_;
 
   std::map<Handle, Client> clients_;
   Handle lastHandle_ = 0;

@@ -137,7 +137,7 @@ HRESULT Phone::SetCallback(Handle handle, ReceiveFunction* function, void* user)
 
 HRESULT Phone::Misused(const char* how) {
   std::lock_guard lock(lock_);
-  problems_.push_back(std::string("the transport was misused: ") + how);
+  problems_.push_back(kMisuse + std::string(how));
   return E_UNEXPECTED;
 }
 
