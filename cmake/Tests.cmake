@@ -2,6 +2,8 @@
 
 enable_testing()
 set(RADIOKIT_TEST_SECONDS 300)
+# Each is a different damage of every reply; a run of all test programs with one takes about 8 s on one core.
+set(RADIOKIT_DAMAGE_RUNS 4)
 
 set(googletest /usr/src/googletest)
 add_library(googletest STATIC EXCLUDE_FROM_ALL
@@ -30,4 +32,10 @@ function(radiokit_test name)
   add_dependencies(${target} idl_headers distribution)
   add_test(NAME ${name} COMMAND ${RADIOKIT_TOOLS}/wine-run win${RADIOKIT_BITS} $<TARGET_FILE:${target}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${RADIOKIT_TEST_SECONDS})
+  # The tests that script the phone run once more with every reply damaged (support/damage_mode.h).
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/kw_(common|radiokit_impl/feature_)")
+    add_test(NAME ${name}_damaged COMMAND ${RADIOKIT_TOOLS}/wine-run win${RADIOKIT_BITS} $<TARGET_FILE:${target}>
+                                          --damage=${RADIOKIT_DAMAGE_RUNS})
+    set_tests_properties(${name}_damaged PROPERTIES TIMEOUT ${RADIOKIT_TEST_SECONDS})
+  endif()
 endfunction()

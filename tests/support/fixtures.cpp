@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "sim/installation.h"
+#include "support/damage_mode.h"
 #include "support/foreign_object.h"
 
 namespace support {
@@ -16,7 +17,15 @@ Function* Export(HMODULE library, const char* name) {
 }
 
 void Report(const std::vector<std::string>& problems) {
-  for (const std::string& problem : problems) ADD_FAILURE() << problem;
+  for (const std::string& problem : problems) ExpectAfterAnyTest(false, problem);
+}
+
+// A damaged reply ends a call early, so that the phone sees other requests than it expects. It must still
+// be used properly.
+void ReportPhoneProblems(const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) {
+    if (!DamageVariant() || problem.starts_with(sim::kMisuse)) ExpectAfterAnyTest(false, problem);
+  }
 }
 
 }  // namespace
@@ -25,11 +34,13 @@ PhoneTest::PhoneTest() {
   sim::InstallTransports();
   RegisterTypeLibrary();
   SetErrorInfo(0, nullptr);
+  if (const auto variant = DamageVariant()) phone.Damage(*variant);
 }
 
 PhoneTest::~PhoneTest() {
-  Report(phone.TakeProblems());
-  EXPECT_EQ(phone.OpenRegistrations(), 0u);
+  ReportPhoneProblems(phone.TakeProblems());
+  const size_t open = phone.OpenRegistrations();
+  ExpectAfterAnyTest(open == 0, std::to_string(open) + " transport registrations are still open");
 }
 
 HostTest::~HostTest() { Report(host.Problems()); }
@@ -42,8 +53,9 @@ FeatureTest::~FeatureTest() {
   for (DWORD waited = 0; CanUnloadNow() != S_OK && waited < kUnloadLimitMs; waited += kUnloadPollMs) {
     Sleep(kUnloadPollMs);
   }
-  EXPECT_OK(CanUnloadNow()) << "an object of the library is still alive";
-  EXPECT_EQ(LiveForeignObjects(), 0);
+  ExpectAfterAnyTest(CanUnloadNow() == S_OK, "an object of the library is still alive");
+  const long foreign = LiveForeignObjects();
+  ExpectAfterAnyTest(foreign == 0, std::to_string(foreign) + " objects of the host's are still alive");
 }
 
 HRESULT FeatureTest::GetClassObject(REFCLSID classId, REFIID iid, void** result) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "support/damage_mode.h"
+
 namespace {
 
 // Wine would end the process without a word.
@@ -14,7 +16,9 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
   char module[MAX_PATH] = "";
   GetModuleFileNameA(static_cast<HMODULE>(memory.AllocationBase), module, MAX_PATH);
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::printf("[  CRASHED ] %s: exception 0x%08lX%s at %p in %s (loaded at %p)\n", test ? test->name() : "",
+  const auto variant = support::DamageVariant();
+  std::printf("[  CRASHED ] %s%s: exception 0x%08lX%s at %p in %s (loaded at %p)\n", test ? test->name() : "",
+              variant ? (" with damage variant " + std::to_string(*variant)).c_str() : "",
               record.ExceptionCode,
               record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ? " (undefined behaviour)" : "",
               record.ExceptionAddress, module, memory.AllocationBase);
@@ -28,8 +32,9 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
 int main(int argc, char** argv) {
   SetUnhandledExceptionFilter(ReportCrash);
   testing::InitGoogleMock(&argc, argv);
+  support::ParseDamageRuns(argc, argv);
   if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return EXIT_FAILURE;
-  const int status = RUN_ALL_TESTS();
+  const int status = support::RunTests();
   CoUninitialize();
   return status;
 }

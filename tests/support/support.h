@@ -8,6 +8,7 @@
 #include "sim/installation.h"
 #include "support/arrays.h"
 #include "support/by_name.h"
+#include "support/damage_mode.h"
 #include "support/event_recorder.h"
 #include "support/fixtures.h"
 #include "support/foreign_object.h"

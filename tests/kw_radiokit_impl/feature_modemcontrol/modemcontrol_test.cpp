@@ -75,7 +75,10 @@ TEST_F(ModemControlTest, SetsTheStateAndWaitsUntilReady) {
   phone.Push("C2 05: 83 02");
   EXPECT_HR(Wait(), kNotReady);
   std::jthread modem([&] { phone.Push("C2 05: 83 04"); });
-  EXPECT_OK(Wait(-1));
+  // A damaged frame would leave it waiting for ever.
+  if (!DamageVariant()) {
+    EXPECT_OK(Wait(-1));
+  }
   EXPECT_EQ(state, 0x83);
   modem.join();
 
