@@ -94,10 +94,19 @@ auto Get(std::type_identity_t<Subject<I>> subject, HRESULT (STDMETHODCALLTYPE I:
   return out.Take();
 }
 
+// Items that a test expects: a subscript beyond the last fails the test, not the program, when a damaged
+// reply brought fewer (support/damage_mode.h).
+template <class T>
+struct Items : std::vector<T> {
+  using std::vector<T>::vector;
+  T& operator[](size_t index) { return this->at(index); }
+  const T& operator[](size_t index) const { return this->at(index); }
+};
+
 // The items of a collection, through get_Count and get_Item.
 template <class I>
 auto ItemsOf(const com::Ptr<I>& collection, long firstIndex = 1) {
-  std::vector<decltype(Get(collection, &I::get_Item, firstIndex))> items;
+  Items<decltype(Get(collection, &I::get_Item, firstIndex))> items;
   const long count = Get(collection, &I::get_Count);
   for (long at = 0; at < count; ++at) items.push_back(Get(collection, &I::get_Item, firstIndex + at));
   return items;
@@ -105,9 +114,9 @@ auto ItemsOf(const com::Ptr<I>& collection, long firstIndex = 1) {
 
 // The items of a collection as For Each sees them, each queried for Item.
 template <class Item, class I>
-std::vector<com::Ptr<Item>> Enumerate(const com::Ptr<I>& collection) {
+Items<com::Ptr<Item>> Enumerate(const com::Ptr<I>& collection) {
   const auto enumerator = As<IEnumVARIANT>(Get(collection, &I::get__NewEnum));
-  std::vector<com::Ptr<Item>> items;
+  Items<com::Ptr<Item>> items;
   for (com::Variant item; enumerator->Next(1, item.Put(), nullptr) == S_OK;) {
     Require(item.vt == VT_DISPATCH || item.vt == VT_UNKNOWN ? S_OK : DISP_E_TYPEMISMATCH, "the enumerator");
     items.push_back(As<Item>(item.punkVal));

@@ -101,6 +101,7 @@ TEST_F(NetworkSelectionTest, CsServiceAlwaysUsesTheModem) {
     INetworkCsStatus* none = state.Get();
     EXPECT_HR(feature->GetCsState(&none), code);
     EXPECT_EQ(none, nullptr);
+    if (none != state.Get()) com::Ptr<INetworkCsStatus>::Attach(none);  // released, should a state come out
   }
 }
 
