@@ -43,9 +43,25 @@ class FailuresTest : public FeatureTest {
     return S_OK;
   }
 
+  template <class Call>
+  void FailEachCallInTurn(sim::StandIn<Call>& standIn, const std::string& what) {
+    ASSERT_OK(Run());
+    for (size_t skip = 0;; ++skip) {
+      const size_t calls = standIn.Calls().size();
+      standIn.FailAnyOnce(skip);
+      const HRESULT result = Run();
+      standIn.StopFailing();
+      if (standIn.Calls().size() - calls <= skip) break;
+      RecordProperty(what + "s", static_cast<int>(skip + 1));
+      ExpectRecovery(what + " " + std::to_string(skip), result);
+    }
+  }
+
   // After each failure: the run returned, nothing of it is left, and the next run works.
-  void ExpectRecovery(const std::string& failure) {
-    SCOPED_TRACE(failure);
+  void ExpectRecovery(const std::string& failure, HRESULT result) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+    SCOPED_TRACE(failure + " failed, and the run gave " + code);
     for (DWORD waited = 0; CanUnloadNow() != S_OK && waited < kReleaseMs; waited += 10) Sleep(10);
     EXPECT_OK(CanUnloadNow()) << "an object of the run is still alive";
     EXPECT_EQ(phone.OpenRegistrations(), 0u);
@@ -53,33 +69,9 @@ class FailuresTest : public FeatureTest {
   }
 };
 
-TEST_F(FailuresTest, EachHostCallFailingInTurn) {
-  ASSERT_OK(Run());
-  for (size_t skip = 0;; ++skip) {
-    const size_t calls = host.Calls().size();
-    host.FailAnyOnce(skip);
-    const HRESULT result = Run();
-    host.StopFailing();
-    if (host.Calls().size() - calls <= skip) break;
-    RecordProperty("host calls", static_cast<int>(skip + 1));
-    ExpectRecovery("host call " + std::to_string(skip) + " failed, and the run gave " +
-                   std::to_string(result));
-  }
-}
+TEST_F(FailuresTest, EachHostCallFailingInTurn) { FailEachCallInTurn(host, "host call"); }
 
-TEST_F(FailuresTest, EachTransportCallFailingInTurn) {
-  ASSERT_OK(Run());
-  for (size_t skip = 0;; ++skip) {
-    const size_t calls = phone.Calls().size();
-    phone.FailAnyOnce(skip);
-    const HRESULT result = Run();
-    phone.StopFailing();
-    if (phone.Calls().size() - calls <= skip) break;
-    RecordProperty("transport calls", static_cast<int>(skip + 1));
-    ExpectRecovery("transport call " + std::to_string(skip) + " failed, and the run gave " +
-                   std::to_string(result));
-  }
-}
+TEST_F(FailuresTest, EachTransportCallFailingInTurn) { FailEachCallInTurn(phone, "transport call"); }
 
 TEST_F(FailuresTest, EachAllocationFailingInTurn) {
   ASSERT_OK(Run());
@@ -89,8 +81,7 @@ TEST_F(FailuresTest, EachAllocationFailingInTurn) {
     const HRESULT result = Run();
     if (!allocations.StopFailing()) break;
     RecordProperty("allocations", static_cast<int>(skip + 1));
-    ExpectRecovery("allocation " + std::to_string(skip) + " failed, and the run gave " +
-                   std::to_string(result));
+    ExpectRecovery("allocation " + std::to_string(skip), result);
   }
 }
 
