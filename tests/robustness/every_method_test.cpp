@@ -32,9 +32,10 @@ class EveryMethodTest : public FeatureTest, public testing::WithParamInterface<O
     }
     for (const std::string& slow : sweep.SlowCalls()) ADD_FAILURE() << slow;
     RecordProperty("calls", std::to_string(sweep.Calls()));
-    RecordProperty("frames sent", std::to_string(phone.Sent().size()));
+    const size_t sends = phone.Count(sim::TransportCall::kSend);
+    RecordProperty("sends", std::to_string(sends));
     // Unbound objects have no phone; bound ones reach it even with null arguments.
-    EXPECT_EQ(phone.Sent().empty(), !bind);
+    EXPECT_EQ(sends == 0, !bind);
   }
 
   TypeLibrary library;
@@ -42,6 +43,11 @@ class EveryMethodTest : public FeatureTest, public testing::WithParamInterface<O
 
 TEST_P(EveryMethodTest, OfUnboundObjects) { SweepAll(false); }
 TEST_P(EveryMethodTest, OfBoundObjects) { SweepAll(true); }
+
+TEST_P(EveryMethodTest, OfBoundObjectsWhoseTransportFails) {
+  phone.Fail(sim::TransportCall::kSend);
+  SweepAll(true);
+}
 
 INSTANTIATE_TEST_SUITE_P(, EveryMethodTest, testing::Values(OutArguments::kNull, OutArguments::kStorage),
                          [](const auto& info) {
