@@ -37,8 +37,10 @@ class Watchdog : public testing::EmptyTestEventListener {
     std::thread([this] {
       for (;;) {
         Sleep(kWatchMs);
-        if (started_ && GetTickCount() - started_ > kHangMs) {
-          std::printf("[  HUNG    ] %s with damage variant %zu\n", name_.c_str(), variant.load());
+        const testing::TestInfo* test = test_;
+        if (test && GetTickCount() - started_ > kHangMs) {
+          std::printf("[  HUNG    ] %s.%s with damage variant %zu\n", test->test_suite_name(), test->name(),
+                      variant.load());
           std::fflush(stdout);
           TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
         }
@@ -50,13 +52,13 @@ class Watchdog : public testing::EmptyTestEventListener {
     variant = runs->first + iteration;
   }
   void OnTestStart(const testing::TestInfo& test) override {
-    name_ = std::string(test.test_suite_name()) + "." + test.name();
     started_ = GetTickCount();
+    test_ = &test;
   }
-  void OnTestEnd(const testing::TestInfo&) override { started_ = 0; }
+  void OnTestEnd(const testing::TestInfo&) override { test_ = nullptr; }
 
  private:
-  std::string name_;
+  std::atomic<const testing::TestInfo*> test_ = nullptr;
   std::atomic<DWORD> started_ = 0;
 };
 
