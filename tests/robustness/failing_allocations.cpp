@@ -24,6 +24,9 @@ bool Fails() {
 void* __cdecl Malloc(size_t size) { return Fails() ? nullptr : std::malloc(size); }
 void* __cdecl Calloc(size_t count, size_t size) { return Fails() ? nullptr : std::calloc(count, size); }
 void* __cdecl Realloc(void* block, size_t size) { return Fails() ? nullptr : std::realloc(block, size); }
+LPVOID WINAPI AllocateOnHeap(HANDLE heap, DWORD flags, SIZE_T size) {
+  return Fails() ? nullptr : HeapAlloc(heap, flags, size);
+}
 BSTR WINAPI AllocStringLen(const OLECHAR* text, UINT length) {
   return Fails() ? nullptr : SysAllocStringLen(text, length);
 }
@@ -41,6 +44,7 @@ Replacement replacements[] = {
     {"malloc", reinterpret_cast<void*>(&Malloc)},
     {"calloc", reinterpret_cast<void*>(&Calloc)},
     {"realloc", reinterpret_cast<void*>(&Realloc)},
+    {"HeapAlloc", reinterpret_cast<void*>(&AllocateOnHeap)},  // what C++ allocates, and the receive buffer
     {"SysAllocStringLen", reinterpret_cast<void*>(&AllocStringLen)},
     {"SafeArrayCreate", reinterpret_cast<void*>(&CreateArray)},
 };

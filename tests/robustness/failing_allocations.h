@@ -5,7 +5,8 @@
 namespace robustness {
 
 // Makes the allocations of a loaded module fail one at a time, by rewriting its import table: the C
-// run-time's malloc, calloc and realloc, SysAllocStringLen and SafeArrayCreate. One may exist at a time.
+// run-time's malloc, calloc and realloc, HeapAlloc, SysAllocStringLen and SafeArrayCreate. One may exist at a
+// time.
 class FailingAllocations {
  public:
   explicit FailingAllocations(HMODULE module);
