@@ -90,12 +90,18 @@ HRESULT CStream::Wait(CMessageInterface& reply) noexcept {
   return Transfer(kWaitTrace, [&] { WaitHeld(reply); });
 }
 
-// Locks once for the three steps, which an exchange takes as often as everything else.
+// One lock and one barrier for the three steps, which an exchange takes as often as everything else.
 HRESULT CStream::SendAndWait(CMessageInterface& request, CMessageInterface& reply) noexcept {
   return Transfer(nullptr, [&] {
-    ThrowIfFailed(Guard(nullptr, [&] { ClearBufferHeld(); }));
-    ThrowIfFailed(Guard(kSendTrace, [&] { SendHeld(request, nullptr); }));
-    ThrowIfFailed(Guard(kWaitTrace, [&] { WaitHeld(reply); }));
+    ClearBufferHeld();
+    {
+      const CTraceScope trace(log_, kSendTrace);
+      SendHeld(request, nullptr);
+    }
+    {
+      const CTraceScope trace(log_, kWaitTrace);
+      WaitHeld(reply);
+    }
     if (reply_ != request_) ThrowIfFailed(ReportStreamError(log_, kReplyMismatch));
   });
 }
@@ -165,13 +171,9 @@ HRESULT CStream::SetOnReceivedCallBack(CStreamCallback* callback) noexcept {
   });
 }
 
+// The stream's barrier. It also knows the ISI library's exception, which messages raise as they are coded.
 HRESULT CStream::Transfer(const char* traceName, GuardedBody body) noexcept {
   std::lock_guard lock(lock_);
-  return Guard(traceName, body);
-}
-
-// The stream's barrier. It also knows the ISI library's exception, which messages raise as they are coded.
-HRESULT CStream::Guard(const char* traceName, GuardedBody body) noexcept {
   return Guarded(log_, traceName, [&]() -> HRESULT {
     try {
       body();

@@ -71,9 +71,8 @@ class CStream {
   void DoStreamConnectionConstruct(IUnknown* connection, const wchar_t* clientName);
   void Register(std::unique_ptr<CTransportDll> transport, IUnknown* connection, const wchar_t* clientName);
 
-  // The barrier, with the lock taken; Guard for a caller that holds it already.
+  // The barrier, with the lock taken. The ...Held steps are for a caller inside it.
   HRESULT Transfer(const char* traceName, GuardedBody body) noexcept;
-  HRESULT Guard(const char* traceName, GuardedBody body) noexcept;
   void SendHeld(CMessageInterface& request, DWORD* word);
   void WaitHeld(CMessageInterface& reply);
   void ClearBufferHeld();
