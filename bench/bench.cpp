@@ -30,8 +30,8 @@ namespace {
 
 using namespace Xev::Communication;
 
-constexpr int kRounds = 5;
-constexpr long kExchangesPerRound = 20000;
+constexpr int kRounds = 9;
+constexpr long kExchangesPerRound = 50000;
 constexpr long kItemsPerRound = 50000;
 constexpr long kMemoryExchanges = 100000, kMemoryBaseline = 1000;
 constexpr double kTxLimit = 3.0, kPerItemLimit = 1.3;
