@@ -6,56 +6,23 @@
 #include <array>
 #include <chrono>
 
-#include "com/bstr.h"
-#include "sim/installation.h"
 #include "support/results.h"
+#include "support/type_info.h"
 
 namespace robustness {
 namespace {
+
+using support::Function;
+using support::ImplementedType;
+using support::NameOf;
+using support::Referenced;
+using support::TypeAttributes;
 
 // Deep enough for a collection's item and the objects that the item hands out.
 constexpr int kMaxDepth = 3;
 // A call that fails at once, against a phone that answers nothing, returns well within this.
 constexpr auto kSlowCall = std::chrono::milliseconds(250);
 constexpr VARTYPE kPointerType = sizeof(void*) == 8 ? VT_UI8 : VT_UI4;
-
-template <class Attribute, class Get, class Release>
-struct Described {
-  Described(ITypeInfo& info, Get get, Release release, auto... arguments) : info(info), release(release) {
-    support::Require((info.*get)(arguments..., &value), "reading the type library");
-  }
-  ~Described() { (info.*release)(value); }
-  const Attribute* operator->() const { return value; }
-  const Attribute& operator*() const { return *value; }
-
-  ITypeInfo& info;
-  Release release;
-  Attribute* value = nullptr;
-};
-
-struct TypeAttributes
-    : Described<TYPEATTR, decltype(&ITypeInfo::GetTypeAttr), decltype(&ITypeInfo::ReleaseTypeAttr)> {
-  explicit TypeAttributes(ITypeInfo& info)
-      : Described(info, &ITypeInfo::GetTypeAttr, &ITypeInfo::ReleaseTypeAttr) {}
-};
-
-struct Function
-    : Described<FUNCDESC, decltype(&ITypeInfo::GetFuncDesc), decltype(&ITypeInfo::ReleaseFuncDesc)> {
-  Function(ITypeInfo& info, UINT index)
-      : Described(info, &ITypeInfo::GetFuncDesc, &ITypeInfo::ReleaseFuncDesc, index) {}
-};
-
-com::Ptr<ITypeInfo> Referenced(ITypeInfo& info, HREFTYPE reference) {
-  com::Ptr<ITypeInfo> referenced;
-  support::Require(info.GetRefTypeInfo(reference, referenced.Put()), "GetRefTypeInfo");
-  return referenced;
-}
-
-com::Ptr<ITypeInfo> ImplementedType(ITypeInfo& info, UINT index) {
-  HREFTYPE reference = 0;
-  support::Require(info.GetRefTypeOfImplType(index, &reference), "GetRefTypeOfImplType");
-  return Referenced(info, reference);
-}
 
 // A type as a call passes it: an enum is a long, and an alias what it stands for. An interface, a dispatch
 // interface or a class (always behind a pointer) becomes VT_UNKNOWN, a structure VT_RECORD.
@@ -83,17 +50,7 @@ struct Argument {
 
 }  // namespace
 
-std::string NameOf(ITypeInfo& info, MEMBERID member) {
-  com::Bstr name;
-  if (FAILED(info.GetDocumentation(member, name.Put(), nullptr, nullptr, nullptr))) return "?";
-  return support::ToText(com::Bstr::ViewOf(name.Get()));
-}
-
-TypeLibrary::TypeLibrary() {
-  const std::string path = sim::BuildPath("dist\\kw_radiokit_lib.dll");
-  support::Require(
-      LoadTypeLibEx(std::wstring(path.begin(), path.end()).c_str(), REGKIND_NONE, library_.Put()),
-      "LoadTypeLibEx");
+TypeLibrary::TypeLibrary() : library_(support::ProductTypeLibrary()) {
   for (UINT index = 0; index < library_->GetTypeInfoCount(); ++index) {
     com::Ptr<ITypeInfo> info;
     support::Require(library_->GetTypeInfo(index, info.Put()), "GetTypeInfo");

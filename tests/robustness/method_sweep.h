@@ -59,6 +59,4 @@ class MethodSweep {
   std::vector<std::string> slow_;
 };
 
-std::string NameOf(ITypeInfo& info, MEMBERID member = MEMBERID_NIL);
-
 }  // namespace robustness

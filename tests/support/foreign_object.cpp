@@ -4,8 +4,8 @@
 #include <atomic>
 #include <list>
 
-#include "sim/installation.h"
 #include "support/results.h"
+#include "support/type_info.h"
 
 namespace support {
 namespace {
@@ -82,40 +82,22 @@ void* StubFor(const FUNCDESC& method) {
   return Stubs(std::make_index_sequence<kMostArgumentWords>()).at(words);
 }
 
-// Null if there is none.
-com::Ptr<ITypeInfo> ImplementedType(ITypeInfo& info, UINT index) {
-  HREFTYPE reference = 0;
-  com::Ptr<ITypeInfo> type;
-  if (SUCCEEDED(info.GetRefTypeOfImplType(index, &reference))) info.GetRefTypeInfo(reference, type.Put());
-  return type;
-}
-
 void AddSlots(com::Ptr<ITypeInfo> info, std::vector<void*>& slots) {
   constexpr UINT kVtableSideOfDual = -1;
-  TYPEATTR* attributes = nullptr;
-  Require(info->GetTypeAttr(&attributes), "GetTypeAttr");
-  const TYPEATTR type = *attributes;
-  info->ReleaseTypeAttr(attributes);
-  if (type.typekind == TKIND_DISPATCH) return AddSlots(ImplementedType(*info, kVtableSideOfDual), slots);
-  if (type.guid == __uuidof(IUnknown)) return;
+  const TypeAttributes type(*info);
+  if (type->typekind == TKIND_DISPATCH) return AddSlots(ImplementedType(*info, kVtableSideOfDual), slots);
+  if (type->guid == __uuidof(IUnknown)) return;
   AddSlots(ImplementedType(*info, 0), slots);
-  for (UINT at = 0; at < type.cFuncs; ++at) {
-    FUNCDESC* method = nullptr;
-    Require(info->GetFuncDesc(at, &method), "GetFuncDesc");
-    slots.push_back(StubFor(*method));
-    info->ReleaseFuncDesc(method);
-  }
+  for (UINT at = 0; at < type->cFuncs; ++at) slots.push_back(StubFor(*Function(*info, at)));
 }
 
+// The product's interfaces, and IDispatch and the like.
 com::Ptr<ITypeInfo> TypeInfoOf(REFIID iid) {
-  const std::string product = sim::BuildPath("dist\\kw_radiokit_lib.dll");
-  for (const std::wstring& path :
-       {std::wstring(product.begin(), product.end()), std::wstring(L"stdole2.tlb")}) {
-    com::Ptr<ITypeLib> library;
-    com::Ptr<ITypeInfo> info;
-    Require(LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.Put()), "LoadTypeLibEx");
-    if (SUCCEEDED(library->GetTypeInfoOfGuid(iid, info.Put()))) return info;
-  }
+  com::Ptr<ITypeInfo> info;
+  if (SUCCEEDED(ProductTypeLibrary()->GetTypeInfoOfGuid(iid, info.Put()))) return info;
+  com::Ptr<ITypeLib> standard;
+  Require(LoadTypeLibEx(L"stdole2.tlb", REGKIND_NONE, standard.Put()), "LoadTypeLibEx");
+  if (SUCCEEDED(standard->GetTypeInfoOfGuid(iid, info.Put()))) return info;
   throw std::invalid_argument("the interface is not in the type library");
 }
 

@@ -3,16 +3,12 @@
 #include <iomanip>
 #include <sstream>
 
+#include "support/type_info.h"
+
 namespace zol_test {
 namespace {
 
 constexpr UINT kDispatchSlots = 7;
-
-// The ids that a collection's members have whatever their place.
-bool IsCollectionMember(MEMBERID id) {
-  constexpr MEMBERID kCountId = 1000;
-  return id == kCountId || id == DISPID_VALUE || id == DISPID_NEWENUM;
-}
 
 struct Member {
   std::string name;

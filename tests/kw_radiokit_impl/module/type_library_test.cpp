@@ -4,6 +4,7 @@
 
 #include "kw_common/host_interfaces.h"
 #include "support/support.h"
+#include "support/type_info.h"
 
 namespace {
 
@@ -66,30 +67,14 @@ std::wstring Text(REFGUID id) {
 // One type of the library, with its attributes held for as long as it lives.
 class Type {
  public:
-  Type(ITypeLib& library, UINT index) {
-    Require(library.GetTypeInfo(index, info_.Put()), "GetTypeInfo");
-    Require(info_->GetTypeAttr(&attributes_), "GetTypeAttr");
-  }
-  explicit Type(com::Ptr<ITypeInfo> info) : info_(std::move(info)) {
-    Require(info_->GetTypeAttr(&attributes_), "GetTypeAttr");
-  }
-  ~Type() { info_->ReleaseTypeAttr(attributes_); }
+  explicit Type(com::Ptr<ITypeInfo> info) : info_(std::move(info)), attributes_(*info_) {}
 
   const TYPEATTR& operator*() const { return *attributes_; }
-  const TYPEATTR* operator->() const { return attributes_; }
+  const TYPEATTR* operator->() const { return &*attributes_; }
   ITypeInfo& Info() const { return *info_; }
 
   std::wstring Name(MEMBERID member = MEMBERID_NIL) const { return Documentation(member).first; }
   std::wstring Help(MEMBERID member = MEMBERID_NIL) const { return Documentation(member).second; }
-
-  // The interface of the same name that holds the vtable of a dual dispinterface.
-  com::Ptr<ITypeInfo> Implemented(int index) const {
-    HREFTYPE reference = 0;
-    Require(info_->GetRefTypeOfImplType(index, &reference), "GetRefTypeOfImplType");
-    com::Ptr<ITypeInfo> implemented;
-    Require(info_->GetRefTypeInfo(reference, implemented.Put()), "GetRefTypeInfo");
-    return implemented;
-  }
 
  private:
   std::pair<std::wstring, std::wstring> Documentation(MEMBERID member) const {
@@ -99,26 +84,22 @@ class Type {
   }
 
   com::Ptr<ITypeInfo> info_;
-  TYPEATTR* attributes_ = nullptr;
+  TypeAttributes attributes_;
 };
 
 class TypeLibraryTest : public FeatureTest {
  protected:
-  TypeLibraryTest() {
-    const std::string path = sim::BuildPath("dist\\kw_radiokit_lib.dll");
-    Require(LoadTypeLibEx(std::wstring(path.begin(), path.end()).c_str(), REGKIND_NONE, library.Put()),
-            "LoadTypeLibEx");
-  }
-
   // Calls `check` with each type of a kind.
   void ForEach(TYPEKIND kind, const auto& check) {
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
-      const Type type(*library, index);
+      com::Ptr<ITypeInfo> info;
+      Require(library->GetTypeInfo(index, info.Put()), "GetTypeInfo");
+      const Type type(std::move(info));
       if (type->typekind == kind) check(type);
     }
   }
 
-  com::Ptr<ITypeLib> library;
+  com::Ptr<ITypeLib> library = ProductTypeLibrary();
 };
 
 TEST_F(TypeLibraryTest, EveryCreatableClassIsInTheObjectMapUnderItsIdentifier) {
@@ -151,9 +132,6 @@ TEST_F(TypeLibraryTest, EveryCreatableClassIsInTheObjectMapUnderItsIdentifier) {
   EXPECT_HR(GetClassObject(unused, __uuidof(IClassFactory), &none), CLASS_E_CLASSNOTAVAILABLE);
 }
 
-// Collections keep these ids whatever their other members are numbered.
-bool IsCollectionMember(MEMBERID id) { return id == DISPID_VALUE || id == DISPID_NEWENUM || id == 1000; }
-
 bool IsPointerTo(const TYPEDESC& type, VARTYPE pointee) {
   return type.vt == VT_PTR && type.lptdesc->vt == pointee;
 }
@@ -166,11 +144,10 @@ TEST_F(TypeLibraryTest, InterfacesServeScripts) {
     ++interfaces;
     EXPECT_NE(dispatch.Help(), L"") << dispatch.Name();
     if (!(dispatch->wTypeFlags & TYPEFLAG_FDUAL)) return;  // an event interface
-    const Type type(dispatch.Implemented(-1));
+    const Type type(ImplementedType(dispatch.Info(), static_cast<UINT>(-1)));
     MEMBERID last = MEMBERID_NIL;
     for (UINT index = 0; index < type->cFuncs; ++index) {
-      FUNCDESC* function = nullptr;
-      Require(type.Info().GetFuncDesc(index, &function), "GetFuncDesc");
+      const Function function(type.Info(), index);
       const std::wstring name = type.Name() + L"." + type.Name(function->memid);
       EXPECT_NE(type.Help(function->memid), L"") << name;
       if (!IsCollectionMember(function->memid)) {
@@ -188,7 +165,6 @@ TEST_F(TypeLibraryTest, InterfacesServeScripts) {
         const TYPEDESC& result = function->lprgelemdescParam[function->cParams - 1].tdesc;
         EXPECT_TRUE(result.vt == VT_PTR && IsPointerTo(*result.lptdesc, VT_USERDEFINED)) << name;
       }
-      type.Info().ReleaseFuncDesc(function);
     }
   });
   EXPECT_GT(interfaces, 300u);
