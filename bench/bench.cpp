@@ -63,9 +63,9 @@ double Seconds() {
   return now.QuadPart / frequency;
 }
 
-// The best of the rounds, in microseconds for each of `count` operations.
-double Fastest(std::vector<double>& rounds) { return *std::ranges::min_element(rounds); }
+double Fastest(const std::vector<double>& rounds) { return *std::ranges::min_element(rounds); }
 
+// In microseconds for each of `count` operations.
 double Time(long count, const std::function<void()>& operation) {
   const double start = Seconds();
   for (long i = 0; i < count; ++i) operation();

@@ -1,7 +1,6 @@
 #include "bench/instant_phone.h"
 
 #include <algorithm>
-#include <string>
 
 namespace bench {
 namespace {
@@ -22,9 +21,7 @@ unsigned Be16At(const std::vector<uint8_t>& bytes, size_t at) {
 }  // namespace
 
 InstantPhone::InstantPhone() {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s", sim::BackendVariable().name);
-  SetEnvironmentVariableA(name, std::to_string(reinterpret_cast<uintptr_t>(&self_)).c_str());
+  sim::PublishBackend(&self_);
   reply_.reserve(4096);
 }
 

@@ -26,8 +26,7 @@ Bytes AsItsLengthSays(Bytes frame) {
 Phone::Phone() {
   if (currentPhone) throw std::logic_error("there is a simulated phone already");
   currentPhone = this;
-  const std::string address = std::to_string(reinterpret_cast<uintptr_t>(&currentPhone));
-  SetEnvironmentVariableA(BackendVariable().name, address.c_str());
+  PublishBackend(&currentPhone);
 }
 
 Phone::~Phone() { currentPhone = nullptr; }

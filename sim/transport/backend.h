@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "kw_common/communicationstream/transport_api.h"
 
@@ -39,5 +40,11 @@ struct BackendVariable {
   BackendVariable() { std::snprintf(name, sizeof name, "RADIOKIT_SIM_PHONE_%lu", GetCurrentProcessId()); }
   char name[32];
 };
+
+// Lets the libraries loaded from now on find the backend that `backend` points to.
+inline void PublishBackend(TransportBackend* const* backend) {
+  SetEnvironmentVariableA(BackendVariable().name,
+                          std::to_string(reinterpret_cast<uintptr_t>(backend)).c_str());
+}
 
 }  // namespace sim
