@@ -179,7 +179,7 @@ void CEncoder::PatchField(size_t position, ByteOrder order, unsigned width, uint
 counting_ptr<Bytes> CEncoder::Finish() {
   if (mode_ == CodingMode::kMessage) FinishMessage();
   if (mode_ == CodingMode::kSubBlock) FinishSubBlock();
-  return std::make_shared<Bytes>(bytes_);
+  return MakeCounting<Bytes>(bytes_);
 }
 
 void CEncoder::FinishMessage() {

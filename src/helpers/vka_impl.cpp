@@ -33,7 +33,7 @@ void CheckPresent(bool present, const std::string& name) {
   if (!present) ThrowError(OriginText(kPath), kFieldAbsent, {name});
 }
 
-counting_ptr<Bytes> CBaseImpl::GetData() { return std::make_shared<Bytes>(raw_); }
+counting_ptr<Bytes> CBaseImpl::GetData() { return MakeCounting<Bytes>(raw_); }
 
 void CBaseImpl::SetData(ByteView) { ThrowError(OriginText(kPath, kNotDecodableLine), kNotDecodable); }
 

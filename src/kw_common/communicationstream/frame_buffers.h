@@ -5,8 +5,11 @@
 
 namespace Xev::Communication {
 
-// An empty byte vector with room for a usual frame. Vectors come back for reuse when their last user lets go:
-// otherwise an exchange spends as long in the heap as in all the rest.
+// An empty byte vector with room for a usual frame. A vector comes back for reuse when its last user lets
+// go, on whichever thread: otherwise an exchange spends as long in the heap as in all the rest.
 counting_ptr<Bytes> NewFrameBuffer();
+
+// Gives back the vectors that the calling thread keeps for itself. The library calls it when a thread ends.
+void ReleaseThreadFrameBuffers() noexcept;
 
 }  // namespace Xev::Communication

@@ -3,6 +3,7 @@
 #include "com/class_factory.h"
 #include "com/dual.h"
 #include "com/module.h"
+#include "kw_common/communicationstream/frame_buffers.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ using Ckw_radiokit_implModule = com::Module;
 const com::TypeLibraryId com::kTypeLibrary = {LIBID_KwRadiokitLib, 1, 0};
 
 // Loading starts nothing and cannot fail.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
+  if (reason == DLL_THREAD_DETACH) Xev::Communication::ReleaseThreadFrameBuffers();
+  return TRUE;
+}
 
 STDAPI DllGetClassObject(REFCLSID id, REFIID iid, void** classObject) {
   return com::ClassFactory::GetClassObject(id, iid, classObject);

@@ -1,5 +1,9 @@
 #include "kw_common/communicationstream/message.h"
 
+#include <optional>
+#include <thread>
+
+#include "kw_common/communicationstream/frame_buffers.h"
 #include "support/support.h"
 
 namespace {
@@ -37,6 +41,79 @@ TEST(MessageTest, LengthFieldNeverWraps) {
   EXPECT_EQ(message.GetRawData(length)[4], 0xFF);
   message.AppendByte(0);
   EXPECT_THROW(message.GetData(), std::out_of_range);
+}
+
+// Counts the lives of its kind.
+struct Counted {
+  explicit Counted(int& alive) : alive(alive) { ++alive; }
+  ~Counted() { --alive; }
+  int& alive;
+};
+
+TEST(CountingPtrTest, SharesItsObjectUntilTheLastCopyLetsGo) {
+  int alive = 0;
+  {
+    counting_ptr<Counted> first(new Counted(alive));
+    counting_ptr<Counted> second = first;
+    second = second;
+    counting_ptr<Counted> third = std::move(first);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(&*second, &*third);
+    third = {};
+    EXPECT_EQ(alive, 1);
+  }
+  EXPECT_EQ(alive, 0);
+  try {
+    *counting_ptr<Counted>();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "use of NULL counting_ptr");
+  }
+}
+
+// The capacity of the buffer at `address` if it is among the next ones handed out, which find it empty.
+std::optional<size_t> HandedOutAgain(const Bytes* address) {
+  std::vector<counting_ptr<Bytes>> taken;
+  for (int i = 0; i < 64; ++i) {
+    const Bytes& buffer = *taken.emplace_back(NewFrameBuffer());
+    if (&buffer != address) continue;
+    EXPECT_TRUE(buffer.empty());
+    return buffer.capacity();
+  }
+  return std::nullopt;
+}
+
+TEST(FrameBufferTest, ABufferComesBackOnceNobodyHoldsIt) {
+  const Bytes* address = nullptr;
+  {
+    const counting_ptr<Bytes> first = NewFrameBuffer();
+    EXPECT_TRUE(first->empty());
+    EXPECT_GE(first->capacity(), 1024u);
+    first->assign(100, 0xAA);
+    address = &*first;
+    const counting_ptr<Bytes> stillHeld = first;
+    EXPECT_FALSE(HandedOutAgain(address));
+  }
+  EXPECT_TRUE(HandedOutAgain(address));
+}
+
+TEST(FrameBufferTest, AGrownBufferIsNotKept) {
+  counting_ptr<Bytes> grown = NewFrameBuffer();
+  grown->resize(5000);
+  const Bytes* address = &*grown;
+  grown = {};
+  EXPECT_LE(HandedOutAgain(address).value_or(0), 4096u);
+}
+
+// A thread keeps a few buffers for itself, which go when it ends; others pass it the rest.
+TEST(FrameBufferTest, BuffersThatAThreadCannotKeepServeOthers) {
+  std::vector<const Bytes*> addresses;
+  std::thread([&] {
+    std::vector<counting_ptr<Bytes>> buffers(8);
+    for (auto& buffer : buffers) addresses.push_back(&*(buffer = NewFrameBuffer()));
+    for (auto& buffer : buffers) buffer = {};
+  }).join();
+  for (size_t i = 4; i < addresses.size(); ++i) EXPECT_TRUE(HandedOutAgain(addresses[i])) << i;
 }
 
 }  // namespace
