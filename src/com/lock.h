@@ -15,6 +15,7 @@ class CriticalSection {
   ~CriticalSection() { DeleteCriticalSection(&section_); }
 
   void lock() { EnterCriticalSection(&section_); }
+  bool try_lock() { return TryEnterCriticalSection(&section_); }
   void unlock() { LeaveCriticalSection(&section_); }
 
   // Lets go of the lock, which is held exactly once, until `condition` is woken.

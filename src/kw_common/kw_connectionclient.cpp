@@ -13,10 +13,20 @@ CConnectionClientImpl::CConnectionClientImpl(const ISetSubsystemAccessImpl& host
                                              IDLogInterface* log)
     : host_(host), typeName_(typeName), log_(log) {}
 
-SharedStream CConnectionClientImpl::GetDefaultStream() {
-  if (auto stream = HeldStream()) return stream;
+CConnectionClientImpl::Turn::Turn(CConnectionClientImpl& client) : client_(client) {
+  client_.turnLock_.lock();
+  ++client_.turnDepth_;
+}
+
+CConnectionClientImpl::Turn::~Turn() {
+  const bool last = --client_.turnDepth_ == 0;
+  client_.turnLock_.unlock();
+  if (last && client_.dropPending_) client_.DropDefaultStreamOutsideTurns();
+}
+
+CStream& CConnectionClientImpl::GetDefaultStream() {
+  if (defaultStream_) return *defaultStream_;
   std::lock_guard building(buildLock_);
-  if (auto stream = HeldStream()) return stream;
   return InitDefaultStream();
 }
 
@@ -66,32 +76,29 @@ com::Ptr<IUnknown> CConnectionClientImpl::Connect() {
   return connection;
 }
 
-SharedStream CConnectionClientImpl::HeldStream() {
-  std::lock_guard lock(stateLock_);
-  return defaultStream_;
-}
-
-SharedStream CConnectionClientImpl::InitDefaultStream() {
+CStream& CConnectionClientImpl::InitDefaultStream() {
   const std::string name = TraceName("InitDefaultStream");
   const CTraceScope trace(log_, name.c_str());
-  std::unique_lock lock(stateLock_);
-  const unsigned dropsBefore = drops_;
-  lock.unlock();
-  const auto stream = std::make_shared<CStream>(GetStreamConnection().Get(), Widen(typeName_).c_str(),
-                                                kReceiveBufferSize, log_);
-  lock.lock();
-  // If the connection was initialised meanwhile, the stream may be on the old one: it serves this call only.
-  if (drops_ == dropsBefore) defaultStream_ = stream;
-  return stream;
+  // A drop asked for from now on may concern a stream on the old connection: the turn's end carries it out.
+  dropPending_ = false;
+  defaultStream_ = std::make_unique<CStream>(GetStreamConnection().Get(), Widen(typeName_).c_str(),
+                                             kReceiveBufferSize, log_);
+  return *defaultStream_;
 }
 
 void CConnectionClientImpl::DropDefaultStream() {
-  std::unique_lock lock(stateLock_);
-  SharedStream dropped = std::exchange(defaultStream_, nullptr);
-  ++drops_;
-  lock.unlock();
-  dropped.reset();
+  dropPending_ = true;
+  DropDefaultStreamOutsideTurns();
   ReleaseStreams();
+}
+
+// Whoever asks for a drop tries the turn after that, and a turn looks for one after it ends: one of the two
+// sees the other.
+void CConnectionClientImpl::DropDefaultStreamOutsideTurns() noexcept {
+  if (!turnLock_.try_lock()) return;
+  std::unique_ptr<CStream> dropped;
+  if (turnDepth_ == 0 && dropPending_.exchange(false)) dropped = std::move(defaultStream_);
+  turnLock_.unlock();
 }
 
 void CConnectionClientImpl::OnConnectionEvent(DISPID event) {

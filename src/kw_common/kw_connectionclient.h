@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -8,14 +9,27 @@
 #include "kw_common/communicationstream/xevcommunicationstream.h"
 #include "kw_common/isetsubsystemaccessimpl.h"
 
-using SharedStream = std::shared_ptr<Xev::Communication::CStream>;
-
 // A feature's hold on the host's phone connection, and its default stream. Everything is built on first
 // use; the streams are dropped when the host initialises the connection anew.
 class CConnectionClientImpl {
  public:
-  // The stream stays usable for as long as the caller holds it, whatever happens to the connection.
-  SharedStream GetDefaultStream();
+  // Keeps other threads' exchanges out until the end of the scope. A method that is made of several
+  // exchanges takes it around them, lest another thread clear or receive its reply. A thread may take it
+  // again inside its own.
+  class [[nodiscard]] Turn {
+   public:
+    explicit Turn(CConnectionClientImpl& client);
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn();
+
+   private:
+    CConnectionClientImpl& client_;
+  };
+  Turn TakeTurn() { return Turn(*this); }
+
+  // For the holder of a turn, and usable until the turn ends, whatever happens to the connection meanwhile.
+  Xev::Communication::CStream& GetDefaultStream();
   com::Ptr<IUnknown> GetConnection();
   // The object that streams are built on.
   com::Ptr<IUnknown> GetStreamConnection();
@@ -37,9 +51,10 @@ class CConnectionClientImpl {
  private:
   com::Ptr<IUnknown> HeldConnection();
   com::Ptr<IUnknown> Connect();
-  SharedStream HeldStream();
-  SharedStream InitDefaultStream();
+  Xev::Communication::CStream& InitDefaultStream();
+  // Drops the default stream now if no turn is running; otherwise the turn drops it as it ends.
   void DropDefaultStream();
+  void DropDefaultStreamOutsideTurns() noexcept;
   void OnConnectionEvent(DISPID event);
   void OnConnectionInitialized();
   std::string TraceName(const char* method) const noexcept;
@@ -53,8 +68,13 @@ class CConnectionClientImpl {
   com::CriticalSection buildLock_;
   std::unique_ptr<com::DispatchEvents> events_;
 
-  com::CriticalSection stateLock_;  // guards what follows; never held across a call to host or transport
+  com::CriticalSection stateLock_;  // guards the connection; never held across a call to host or transport
   com::Ptr<IUnknown> connection_;
-  SharedStream defaultStream_;
-  unsigned drops_ = 0;
+
+  // Event handlers never wait for the turn. Only its holder touches the depth and the default stream, so
+  // that an exchange reaches its stream without an interlocked operation.
+  com::CriticalSection turnLock_;
+  int turnDepth_ = 0;
+  std::unique_ptr<Xev::Communication::CStream> defaultStream_;
+  std::atomic<bool> dropPending_ = false;
 };

@@ -11,32 +11,32 @@ Reply CPhoneClient::Exchange(FrameWriter& request, const ReplyRules& rules) {
 void CPhoneClient::Exchange(CMessageInterface& request, CMessageInterface& reply,
                             std::optional<DWORD> timeoutMs) {
   const auto turn = TakeTurn();
-  ThrowIfFailed(StreamWithTimeout(timeoutMs)->SendAndWait(request, reply));
+  ThrowIfFailed(StreamWithTimeout(timeoutMs).SendAndWait(request, reply));
 }
 
 void CPhoneClient::Send(FrameWriter& request) {
   CIsiMessage& message = request.Message();
   const auto turn = TakeTurn();
-  ThrowIfFailed(GetDefaultStream()->Send(message));
+  ThrowIfFailed(GetDefaultStream().Send(message));
 }
 
 void CPhoneClient::ClearAndSend(FrameWriter& request) {
   CIsiMessage& message = request.Message();
   const auto turn = TakeTurn();
-  const SharedStream stream = GetDefaultStream();
-  ThrowIfFailed(stream->ClearBuffer());
-  ThrowIfFailed(stream->Send(message));
+  CStream& stream = GetDefaultStream();
+  ThrowIfFailed(stream.ClearBuffer());
+  ThrowIfFailed(stream.Send(message));
 }
 
 Reply CPhoneClient::Receive(const ReplyRules& rules) {
   CIsiMessage reply(Log());
   const auto turn = TakeTurn();
-  ThrowIfFailed(StreamWithTimeout(rules.timeoutMs)->Wait(reply));
+  ThrowIfFailed(StreamWithTimeout(rules.timeoutMs).Wait(reply));
   return Reply({}, reply.GetBytes(), rules);
 }
 
-SharedStream CPhoneClient::StreamWithTimeout(std::optional<DWORD> timeoutMs) {
-  SharedStream stream = GetDefaultStream();
-  if (timeoutMs) stream->SetOption(kReceiveTimeout, *timeoutMs);
+CStream& CPhoneClient::StreamWithTimeout(std::optional<DWORD> timeoutMs) {
+  CStream& stream = GetDefaultStream();
+  if (timeoutMs) stream.SetOption(kReceiveTimeout, *timeoutMs);
   return stream;
 }

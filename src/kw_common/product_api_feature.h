@@ -34,14 +34,10 @@ class CPhoneClient : public CBindableObject, public CConnectionClientImpl {
   void Exchange(Xev::Communication::CMessageInterface& request, Xev::Communication::CMessageInterface& reply,
                 std::optional<DWORD> timeoutMs = {});
 
-  // The halves of an exchange. Nothing ties the reply to the request.
+  // The halves of an exchange. Nothing ties the reply to the request. Each of these takes a turn.
   void Send(FrameWriter& request);
   void ClearAndSend(FrameWriter& request);
   Reply Receive(const ReplyRules& rules);
-
-  // Keeps other threads' exchanges out until the end of the scope. Each of the above takes it; a method
-  // that is made of several takes it around them, lest another thread clear or receive its reply.
-  [[nodiscard]] std::lock_guard<com::CriticalSection> TakeTurn() { return std::lock_guard(turnLock_); }
 
   void ReleasePart() noexcept { ReleaseAllStreams(); }
 
@@ -50,9 +46,7 @@ class CPhoneClient : public CBindableObject, public CConnectionClientImpl {
       : CBindableObject(loggedClass), CConnectionClientImpl(*this, TypeName(), Log()) {}
 
  private:
-  SharedStream StreamWithTimeout(std::optional<DWORD> timeoutMs);
-
-  com::CriticalSection turnLock_;  // event handlers never wait for it
+  Xev::Communication::CStream& StreamWithTimeout(std::optional<DWORD> timeoutMs);
 };
 
 // A part: makes T a feature.

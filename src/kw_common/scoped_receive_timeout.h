@@ -7,15 +7,15 @@ class ScopedReceiveTimeout {
  public:
   ScopedReceiveTimeout(CPhoneClient& feature, DWORD timeoutMs)
       : turn_(feature.TakeTurn()), stream_(feature.GetDefaultStream()) {
-    stream_->GetOption(Xev::Communication::kReceiveTimeout, &savedMs_);
-    stream_->SetOption(Xev::Communication::kReceiveTimeout, timeoutMs);
+    stream_.GetOption(Xev::Communication::kReceiveTimeout, &savedMs_);
+    stream_.SetOption(Xev::Communication::kReceiveTimeout, timeoutMs);
   }
   ScopedReceiveTimeout(const ScopedReceiveTimeout&) = delete;
   ScopedReceiveTimeout& operator=(const ScopedReceiveTimeout&) = delete;
-  ~ScopedReceiveTimeout() { stream_->SetOption(Xev::Communication::kReceiveTimeout, savedMs_); }
+  ~ScopedReceiveTimeout() { stream_.SetOption(Xev::Communication::kReceiveTimeout, savedMs_); }
 
  private:
-  const std::lock_guard<com::CriticalSection> turn_;
-  const SharedStream stream_;
+  const CPhoneClient::Turn turn_;
+  Xev::Communication::CStream& stream_;
   DWORD savedMs_ = 0;
 };

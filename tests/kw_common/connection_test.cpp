@@ -91,13 +91,20 @@ TEST_F(ConnectionTest, WorksWithoutEventsWhenTheAdviseIsRefused) {
   EXPECT_OK(probe->Ping());
 }
 
+// The event comes on the calling thread, inside the call, and then on another thread while the call waits.
 TEST_F(ConnectionTest, StreamInUseOutlivesTheConnectionEvent) {
-  answer.Then([&] {
-    host.InitializeConnection();
-    EXPECT_EQ(phone.OpenRegistrations(), 1u);
-  });
-  EXPECT_OK(probe->Ping());
-  EXPECT_EQ(phone.OpenRegistrations(), 0u);
+  for (const bool fromAnotherThread : {false, true}) {
+    answer.Then([&] {
+      if (fromAnotherThread) {
+        std::jthread([&] { host.InitializeConnection(); }).join();
+      } else {
+        host.InitializeConnection();
+      }
+      EXPECT_EQ(phone.OpenRegistrations(), 1u);
+    });
+    EXPECT_OK(probe->Ping());
+    EXPECT_EQ(phone.OpenRegistrations(), 0u) << fromAnotherThread;
+  }
 }
 
 TEST_F(ConnectionTest, StreamBuiltAcrossTheEventIsNotKept) {

@@ -90,7 +90,7 @@ HRESULT CStream::Wait(CMessageInterface& reply) noexcept {
   return Transfer(kWaitTrace, [&] { WaitHeld(reply); });
 }
 
-// One lock and one barrier for the three steps, which an exchange takes as often as everything else.
+// One barrier for the three steps, which an exchange takes as often as everything else.
 HRESULT CStream::SendAndWait(CMessageInterface& request, CMessageInterface& reply) noexcept {
   return Transfer(nullptr, [&] {
     ClearBufferHeld();
@@ -140,7 +140,7 @@ void CStream::ClearBufferHeld() {
 HRESULT CStream::SetOption(int32_t option, DWORD value) noexcept {
   auto* setting = Option(option);
   if (!setting) return ReportStreamError(log_, kUnknownOption);
-  *setting = value;
+  setting->store(value, std::memory_order_relaxed);  // read by the next exchange, which the caller orders
   return kStreamOk;
 }
 
@@ -173,7 +173,6 @@ HRESULT CStream::SetOnReceivedCallBack(CStreamCallback* callback) noexcept {
 
 // The stream's barrier. It also knows the ISI library's exception, which messages raise as they are coded.
 HRESULT CStream::Transfer(const char* traceName, GuardedBody body) noexcept {
-  std::lock_guard lock(lock_);
   return Guarded(log_, traceName, [&]() -> HRESULT {
     try {
       body();

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "com/lock.h"
 #include "kw_common/communicationstream/connection_interfaces.h"
 #include "kw_common/communicationstream/errors.h"
 #include "kw_common/communicationstream/heap.h"
@@ -31,7 +30,7 @@ class CStreamCallback {
 };
 
 // One registration with a transport: the channel to the phone. Operations return kStreamOk or a failure.
-// Threads that share a stream take turns.
+// One caller at a time: a feature's methods take turns on its streams, so a stream has no lock of its own.
 class CStream {
  public:
   CStream(IUnknown* connection, const wchar_t* clientName, DWORD bufferSize, IDLogInterface* log);
@@ -71,7 +70,7 @@ class CStream {
   void DoStreamConnectionConstruct(IUnknown* connection, const wchar_t* clientName);
   void Register(std::unique_ptr<CTransportDll> transport, IUnknown* connection, const wchar_t* clientName);
 
-  // The barrier, with the lock taken. The ...Held steps are for a caller inside it.
+  // The barrier. The ...Held steps are for a caller inside it.
   HRESULT Transfer(const char* traceName, GuardedBody body) noexcept;
   void SendHeld(CMessageInterface& request, DWORD* word);
   void WaitHeld(CMessageInterface& reply);
@@ -87,7 +86,6 @@ class CStream {
   std::atomic<DWORD> sendTimeoutMs_ = kDefaultTimeoutMs;
   std::atomic<DWORD> receiveTimeoutMs_ = kDefaultTimeoutMs;
 
-  com::CriticalSection lock_;  // guards the buffer and what follows
   bool objectIdFilterOn_ = false;
   uint8_t objectId_ = 0;
   Transaction request_;

@@ -98,7 +98,7 @@ FrameWriter CTuningValuesWriteAndRead::AppendRftsSequenceHeader(long sequencePar
 
 void CTuningValuesWriteAndRead::StartSequence(FrameWriter& request) {
   const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::StartSequence");
-  ThrowIfFailed(GetDefaultStream()->ClearBuffer());
+  ThrowIfFailed(GetDefaultStream().ClearBuffer());
   Exchange(request, kStartRules);
 }
 
