@@ -13,18 +13,6 @@ uint32_t FrameReader::U32() {
                                          : PackBigEndianU32(b[3], b[2], b[1], b[0]);
 }
 
-FrameReader& FrameReader::Skip(size_t count) {
-  TakeBytes(count);
-  return *this;
-}
-
-ByteView FrameReader::TakeBytes(size_t count) {
-  ThrowIfFalse(count <= Remaining(), tooShort_);
-  const ByteView taken = bytes_.subspan(position_, count);
-  position_ += count;
-  return taken;
-}
-
 SubBlock FrameReader::NextSubBlock() { return NextSubBlock(At(position_).Skip(2).U16()); }
 
 SubBlock FrameReader::NextSubBlock(size_t size) {
@@ -32,10 +20,6 @@ SubBlock FrameReader::NextSubBlock(size_t size) {
   const uint16_t id = fields.U16();
   const uint16_t length = fields.U16();
   return {fields, id, length};
-}
-
-FrameReader FrameReader::At(size_t offset) const {
-  return FrameReader(bytes_, tooShort_, order_).Skip(offset);
 }
 
 FrameReader FrameReader::Else(Failure tooShort) const {

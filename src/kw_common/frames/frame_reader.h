@@ -24,8 +24,16 @@ class FrameReader {
   // Signed.
   double Fixed16(int fractionBits) { return FromFixedPoint(S16(), fractionBits); }
 
-  FrameReader& Skip(size_t count);
-  ByteView TakeBytes(size_t count);
+  FrameReader& Skip(size_t count) {
+    TakeBytes(count);
+    return *this;
+  }
+  ByteView TakeBytes(size_t count) {
+    ThrowIfFalse(count <= Remaining(), tooShort_);
+    const ByteView taken = bytes_.subspan(position_, count);
+    position_ += count;
+    return taken;
+  }
   // A reader of the next `count` bytes alone.
   FrameReader Take(size_t count) { return {TakeBytes(count), tooShort_, order_}; }
 
@@ -36,7 +44,7 @@ class FrameReader {
   uint16_t PeekSubBlockId() const { return At(position_).U16(); }
 
   // Copies of this reader: at an offset from the first byte, with another failure, in another order.
-  FrameReader At(size_t offset) const;
+  FrameReader At(size_t offset) const { return FrameReader(bytes_, tooShort_, order_).Skip(offset); }
   FrameReader Else(Failure tooShort) const;
   FrameReader In(ByteOrder order) const;
 

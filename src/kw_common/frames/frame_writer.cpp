@@ -29,18 +29,6 @@ CIsiMessage& FrameWriter::Message() {
   return message_;
 }
 
-FrameWriter& FrameWriter::Put(uint32_t value, size_t width) {
-  uint8_t bytes[sizeof value];
-  for (size_t i = 0; i < width; ++i) bytes[i] = ByteOf(value, width, i);
-  message_.AppendBytes({bytes, width});
-  return *this;
-}
-
-uint8_t FrameWriter::ByteOf(uint32_t value, size_t width, size_t index) const {
-  const size_t significance = order_ == ByteOrder::kBigEndian ? width - 1 - index : index;
-  return static_cast<uint8_t>(value >> 8 * significance);
-}
-
 FrameWriter& FrameWriter::EndSubBlock(size_t start) {
   constexpr size_t kLengthAt = 2, kLengthWidth = 2;
   const size_t length = Fitting(PaddedSubBlockSize(Size() - start), UINT16_MAX);

@@ -64,8 +64,15 @@ class FrameWriter {
   Xev::Communication::CIsiMessage& Message();
 
  private:
-  FrameWriter& Put(uint32_t value, size_t width);
-  uint8_t ByteOf(uint32_t value, size_t width, size_t index) const;
+  // Inline, for every field of every request passes here.
+  FrameWriter& Put(uint32_t value, size_t width) {
+    for (size_t i = 0; i < width; ++i) message_.AppendByte(ByteOf(value, width, i));
+    return *this;
+  }
+  uint8_t ByteOf(uint32_t value, size_t width, size_t index) const {
+    const size_t significance = order_ == ByteOrder::kBigEndian ? width - 1 - index : index;
+    return static_cast<uint8_t>(value >> 8 * significance);
+  }
   FrameWriter& EndSubBlock(size_t start);
   size_t Fitting(size_t value, size_t largest) const;
 

@@ -40,11 +40,6 @@ CLogEntry& CLogEntry::AppendText(std::string_view more) {
   return *this;
 }
 
-CTraceScope::CTraceScope(IDLogInterface* log, const char* function) noexcept
-    : log_(function ? log : nullptr), function_(function) {
-  WriteLog(log_, kTraceLevel, [&] { return CLogEntry::Trace(true, function_); });
-}
-
-CTraceScope::~CTraceScope() {
-  WriteLog(log_, kTraceLevel, [&] { return CLogEntry::Trace(false, function_); });
+void CTraceScope::Write(bool entering) const noexcept {
+  WriteLog(log_, kTraceLevel, [&] { return CLogEntry::Trace(entering, function_); });
 }

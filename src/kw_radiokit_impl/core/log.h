@@ -58,12 +58,20 @@ void WriteLog(IDLogInterface* log, LogLevel level, const auto& makeEntry) noexce
 // Writes a function's entry record now and its exit record at the end of the scope; without a name, neither.
 class CTraceScope {
  public:
-  CTraceScope(IDLogInterface* log, const char* function) noexcept;
+  // Inline, so that a scope without a reader costs no call.
+  CTraceScope(IDLogInterface* log, const char* function) noexcept
+      : log_(function ? log : nullptr), function_(function) {
+    if (log_ && log_->IsAttached()) Write(true);
+  }
   CTraceScope(const CTraceScope&) = delete;
   CTraceScope& operator=(const CTraceScope&) = delete;
-  ~CTraceScope();
+  ~CTraceScope() {
+    if (log_ && log_->IsAttached()) Write(false);
+  }
 
  private:
+  void Write(bool entering) const noexcept;
+
   IDLogInterface* const log_;
   const char* const function_;
 };
