@@ -36,10 +36,12 @@ IItem* ItemPointerOf(HRESULT (STDMETHODCALLTYPE I::*getItem)(long, IItem**));
 
 }  // namespace detail
 
-// Calls a getter of an object that may be the host's own, and passes on its failure.
+// Calls a getter of an object that may be the host's own, and passes on its failure. In line, so that each
+// getter's call is predicted on its own.
 template <class I, class T>
-auto CallGetter(std::type_identity_t<I>& object, HRESULT (STDMETHODCALLTYPE I::*getter)(T*),
-                Origin origin = Origin::current()) {
+[[gnu::always_inline]] inline auto CallGetter(std::type_identity_t<I>& object,
+                                              HRESULT (STDMETHODCALLTYPE I::*getter)(T*),
+                                              Origin origin = Origin::current()) {
   typename detail::Owning<T>::Type value{};
   if constexpr (std::is_pointer_v<T>) {
     ThrowIfFailed((object.*getter)(value.Put()), origin);
