@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "sim/another_thread.h"
-#include "sim/damage.h"
 
 namespace sim {
 namespace {
@@ -166,12 +165,9 @@ Phone::Delivery Phone::Prepare(const ScriptedReply& reply, const Route& route) {
   Bytes bytes = reply.frame.Build(route);
   if (reply.cutTo && *reply.cutTo < bytes.size()) bytes.resize(*reply.cutTo);
   if (tamper_ && SUCCEEDED(reply.result)) tamper_(bytes);
+  if (damage_ && SUCCEEDED(reply.result)) return {sim::Damage(bytes, *damage_), reply.result};
   const DWORD length = reply.claimedLength.value_or(bytes.size());
-  if (damage_ && SUCCEEDED(reply.result)) {
-    Delivered damaged = sim::Damage(bytes, *damage_);
-    return {std::move(damaged.bytes), damaged.length, reply.result};
-  }
-  return {std::move(bytes), length, reply.result};
+  return {{std::move(bytes), length}, reply.result};
 }
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "sim/damage.h"
 #include "sim/exchange.h"
 #include "sim/stand_in.h"
 #include "sim/transport/backend.h"
@@ -90,9 +91,7 @@ class Phone final : public StandIn<TransportCall>, private TransportBackend {
   std::vector<std::string> TakeProblems();
 
  private:
-  struct Delivery {
-    Bytes bytes;
-    DWORD length;
+  struct Delivery : Delivered {
     HRESULT result;
   };
   struct Client : Registration {
