@@ -23,6 +23,22 @@ TEST(FrameWriterTest, SubBlocksSizeAndPadThemselvesInEitherOrder) {
   }
 }
 
+// Fields join the frame a few at a time: its size counts them all at once, and taking the frame midway
+// keeps their order.
+TEST(FrameWriterTest, KeepsEveryFieldInOrderWhateverIsAskedMidway) {
+  FrameWriter request(0xEC, 1);
+  Bytes expected;
+  for (uint8_t i = 0; i < 40; ++i) {
+    request.U8(i).U16(0x0100 | i);
+    expected.insert(expected.end(), {i, 0x01, i});
+    EXPECT_EQ(request.Size(), 10 + expected.size());
+    if (i == 17) {
+      EXPECT_EQ(BodyOf(request), expected);
+    }
+  }
+  EXPECT_EQ(BodyOf(request), expected);
+}
+
 TEST(FrameWriterTest, RefusesWhatDoesNotFitItsField) {
   const auto result = [](auto write) {
     auto request = RfTestRequest(1);

@@ -20,17 +20,24 @@ FrameWriter& FrameWriter::OnOverflow(Failure failure) {
 }
 
 FrameWriter& FrameWriter::Zeros(size_t count) {
-  for (size_t i = 0; i < count; ++i) message_.AppendByte(0);
+  for (size_t i = 0; i < count; ++i) Put(0, 1);
   return *this;
 }
 
 CIsiMessage& FrameWriter::Message() {
+  Flush();
   Fitting(Size(), kLargestFrame);
   return message_;
 }
 
+void FrameWriter::Flush() {
+  message_.AppendBytes({pending_.data(), pendingSize_});
+  pendingSize_ = 0;
+}
+
 FrameWriter& FrameWriter::EndSubBlock(size_t start) {
   constexpr size_t kLengthAt = 2, kLengthWidth = 2;
+  Flush();
   const size_t length = Fitting(PaddedSubBlockSize(Size() - start), UINT16_MAX);
   for (size_t i = 0; i < kLengthWidth; ++i)
     message_.At(start + kLengthAt + i) = ByteOf(length, kLengthWidth, i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <type_traits>
 
@@ -59,24 +60,31 @@ class FrameWriter {
     return EndSubBlock(start);
   }
 
-  size_t Size() const { return message_.GetLength(); }
+  size_t Size() const { return message_.GetLength() + pendingSize_; }
   // The finished frame. Fails when it is too long to send.
   Xev::Communication::CIsiMessage& Message();
 
  private:
-  // Inline, for every field of every request passes here.
+  // Inline, for every field of every request passes here. Fields wait in a small array and join the frame
+  // a few at a time: appended one by one, each byte waited for the vector's size that the last one stored.
   FrameWriter& Put(uint32_t value, size_t width) {
-    for (size_t i = 0; i < width; ++i) message_.AppendByte(ByteOf(value, width, i));
+    if (pendingSize_ + width > pending_.size()) Flush();
+    const size_t at = pendingSize_;
+    for (size_t i = 0; i < width; ++i) pending_[at + i] = ByteOf(value, width, i);
+    pendingSize_ = at + width;
     return *this;
   }
   uint8_t ByteOf(uint32_t value, size_t width, size_t index) const {
     const size_t significance = order_ == ByteOrder::kBigEndian ? width - 1 - index : index;
     return static_cast<uint8_t>(value >> 8 * significance);
   }
+  void Flush();
   FrameWriter& EndSubBlock(size_t start);
   size_t Fitting(size_t value, size_t largest) const;
 
   Xev::Communication::CIsiMessage message_;
+  std::array<uint8_t, 16> pending_;
+  size_t pendingSize_ = 0;
   ByteOrder order_;
   Failure overflow_ = E_INVALIDARG;
 };
