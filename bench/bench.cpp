@@ -35,6 +35,7 @@ constexpr long kExchangesPerRound = 50000;
 constexpr long kItemsPerRound = 50000;
 constexpr long kMemoryExchanges = 100000, kMemoryBaseline = 1000;
 constexpr double kTxLimit = 3.0, kPerItemLimit = 1.3;
+constexpr double kWarmUpSeconds = 1.5;
 constexpr long kTuningKind = 7;  // a request without fields
 constexpr long kRfStopStep = 4;  // a step without fields
 constexpr long kUnusedValue = 0;
@@ -182,6 +183,15 @@ class HandWrittenTxControl {
   QRLGetObjectIDFunction* objectId_ = nullptr;
 };
 
+// Runs both in turn for a while. A process runs slower for up to a second after it starts, whatever it
+// runs, while Wine settles.
+void WarmUp(const std::function<void()>& one, const std::function<void()>& other) {
+  for (const double start = Seconds(); Seconds() - start < kWarmUpSeconds;) {
+    Time(kExchangesPerRound / 10, one);
+    Time(kExchangesPerRound / 10, other);
+  }
+}
+
 bool Report(const char* what, double value, double limit) {
   const bool met = value <= limit;
   std::printf("  %-58s %8.2f  (limit %.2f)%s\n", what, value, limit, met ? "" : "  MISSED");
@@ -203,6 +213,7 @@ bool MeasureTxControl(Library& library, sim::Host& host, InstantPhone& phone) {
     throw std::runtime_error("the hand-written frame differs from the library's, above");
   }
 
+  WarmUp(throughLibrary, [&] { byHand.Exchange(); });
   std::vector<double> library_, hand;
   for (int round = 0; round < kRounds; ++round) {
     library_.push_back(Time(kExchangesPerRound, throughLibrary));
