@@ -1,10 +1,7 @@
 #include "kw_common/communicationstream/frame_buffers.h"
 
-#include <windows.h>
-
 #include <atomic>
 #include <memory>
-#include <new>
 
 namespace Xev::Communication {
 namespace {
@@ -12,7 +9,6 @@ namespace {
 constexpr size_t kInitialRoom = 1024;
 constexpr size_t kLargestKept = 4 * kInitialRoom;  // a larger vector goes back to the heap
 constexpr size_t kKeptBuffers = 32;
-constexpr size_t kThreadSpares = 4;  // the buffers of a request and its reply, twice over
 
 // A vector with its count, allocated together.
 struct FrameBuffer : CountingBlock {
@@ -48,64 +44,11 @@ class SharedBuffers {
   std::atomic<FrameBuffer*> slots_[kKeptBuffers] = {};
 };
 
-// The buffers that one thread let go last, which it takes again without any interlocked operation: those
-// cost an exchange more than all its other steps together.
-struct Spares {
-  ~Spares() {
-    for (size_t i = 0; i < count; ++i) delete buffers[i];
-  }
-
-  FrameBuffer* buffers[kThreadSpares] = {};
-  size_t count = 0;
-};
-
-class ThreadSpares {
- public:
-  ~ThreadSpares() {
-    Release();
-    if (index_ != TLS_OUT_OF_INDEXES) TlsFree(index_);
-  }
-
-  FrameBuffer* Take() const {
-    Spares* spares = Current();
-    return spares && spares->count ? spares->buffers[--spares->count] : nullptr;
-  }
-
-  bool Leave(FrameBuffer* buffer) const {
-    Spares* spares = Current();
-    if (!spares && index_ != TLS_OUT_OF_INDEXES) {
-      spares = new (std::nothrow) Spares;
-      if (spares && !TlsSetValue(index_, spares)) {
-        delete spares;
-        spares = nullptr;
-      }
-    }
-    if (!spares || spares->count == kThreadSpares) return false;
-    spares->buffers[spares->count++] = buffer;
-    return true;
-  }
-
-  // The calling thread's.
-  void Release() const noexcept {
-    if (index_ == TLS_OUT_OF_INDEXES) return;
-    delete Current();
-    TlsSetValue(index_, nullptr);
-  }
-
- private:
-  Spares* Current() const {
-    return index_ == TLS_OUT_OF_INDEXES ? nullptr : static_cast<Spares*>(TlsGetValue(index_));
-  }
-
-  const DWORD index_ = TlsAlloc();
-};
-
 SharedBuffers shared;
-ThreadSpares spares;  // after `shared`, so that it ends first
 
 void Recycle(CountingBlock* block) {
   auto* buffer = static_cast<FrameBuffer*>(block);
-  if (buffer->bytes.capacity() <= kLargestKept && (spares.Leave(buffer) || shared.Leave(buffer))) return;
+  if (buffer->bytes.capacity() <= kLargestKept && shared.Leave(buffer)) return;
   delete buffer;
 }
 
@@ -119,8 +62,7 @@ FrameBuffer* FreshBuffer() {
 }  // namespace
 
 counting_ptr<Bytes> NewFrameBuffer() {
-  FrameBuffer* buffer = spares.Take();
-  if (!buffer) buffer = shared.Take();
+  FrameBuffer* buffer = shared.Take();
   if (buffer) {
     buffer->count = 1;
     buffer->bytes.clear();
@@ -129,7 +71,5 @@ counting_ptr<Bytes> NewFrameBuffer() {
   }
   return {&buffer->bytes, buffer};
 }
-
-void ReleaseThreadFrameBuffers() noexcept { spares.Release(); }
 
 }  // namespace Xev::Communication

@@ -9,7 +9,4 @@ namespace Xev::Communication {
 // go, on whichever thread: otherwise an exchange spends as long in the heap as in all the rest.
 counting_ptr<Bytes> NewFrameBuffer();
 
-// Gives back the vectors that the calling thread keeps for itself. The library calls it when a thread ends.
-void ReleaseThreadFrameBuffers() noexcept;
-
 }  // namespace Xev::Communication

@@ -3,7 +3,6 @@
 #include "com/class_factory.h"
 #include "com/dual.h"
 #include "com/module.h"
-#include "kw_common/communicationstream/frame_buffers.h"
 
 namespace {
 
@@ -17,10 +16,7 @@ using Ckw_radiokit_implModule = com::Module;
 const com::TypeLibraryId com::kTypeLibrary = {LIBID_KwRadiokitLib, 1, 0};
 
 // Loading starts nothing and cannot fail.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
-  if (reason == DLL_THREAD_DETACH) Xev::Communication::ReleaseThreadFrameBuffers();
-  return TRUE;
-}
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
 
 STDAPI DllGetClassObject(REFCLSID id, REFIID iid, void** classObject) {
   return com::ClassFactory::GetClassObject(id, iid, classObject);

@@ -105,15 +105,13 @@ TEST(FrameBufferTest, AGrownBufferIsNotKept) {
   EXPECT_LE(HandedOutAgain(address).value_or(0), 4096u);
 }
 
-// A thread keeps a few buffers for itself, which go when it ends; others pass it the rest.
-TEST(FrameBufferTest, BuffersThatAThreadCannotKeepServeOthers) {
+TEST(FrameBufferTest, BuffersLetGoOnAnotherThreadServeThisOne) {
   std::vector<const Bytes*> addresses;
   std::thread([&] {
     std::vector<counting_ptr<Bytes>> buffers(8);
     for (auto& buffer : buffers) addresses.push_back(&*(buffer = NewFrameBuffer()));
-    for (auto& buffer : buffers) buffer = {};
   }).join();
-  for (size_t i = 4; i < addresses.size(); ++i) EXPECT_TRUE(HandedOutAgain(addresses[i])) << i;
+  for (const Bytes* address : addresses) EXPECT_TRUE(HandedOutAgain(address));
 }
 
 }  // namespace

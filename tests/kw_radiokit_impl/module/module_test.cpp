@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "kw_radiokit_impl/feature_haltxcontrol/haltxcontrol_idl.h"
 #include "sim/installation.h"
 #include "support/support.h"
@@ -57,12 +59,31 @@ void LoadFailAndFree() {
   EXPECT_HR(CallByName(feature, L"RfStop").result, 0x840E0005);
 }
 
-using ReloadTest = PhoneTest;
+// A call that succeeds throws nothing, and leaves the thread frame buffers that the library keeps for it.
+void LoadExchangeAndFree(sim::Host& host) {
+  const com::UniqueModule library(LoadLibraryA(sim::BuildPath("dist\\kw_radiokit_impl.dll").c_str()));
+  const auto address = reinterpret_cast<void*>(GetProcAddress(library.get(), "DllGetClassObject"));
+  com::Ptr<IClassFactory> factory;
+  ASSERT_OK(reinterpret_cast<LPFNGETCLASSOBJECT>(address)(__uuidof(HalTxControl), __uuidof(IClassFactory),
+                                                          factory.PutVoid()));
+  com::Ptr<IHalTxControl> feature;
+  ASSERT_OK(factory->CreateInstance(nullptr, __uuidof(IHalTxControl), feature.PutVoid()));
+  ASSERT_OK(host.Bind(feature.Get()));
+  EXPECT_OK(feature->RfStop());
+  std::thread([&] { EXPECT_OK(feature->RfStop()); }).join();
+  EXPECT_HR(feature->GsmTxControl(nullptr), 0x84052050);
+}
+
+using ReloadTest = HostTest;
 
 TEST_F(ReloadTest, LoadsAndFreesWithoutUsingUpThreadSlots) {
+  phone.Always("EC 29: 0000").Reply("EC 2A: 00 00");
   LoadFailAndFree();
   const DWORD before = FirstFreeThreadSlot();
-  for (int i = 0; i < 20; ++i) LoadFailAndFree();
+  for (int i = 0; i < 20; ++i) {
+    LoadFailAndFree();
+    LoadExchangeAndFree(host);
+  }
   EXPECT_EQ(FirstFreeThreadSlot(), before);
   EXPECT_EQ(GetModuleHandleA("kw_radiokit_impl.dll"), nullptr);
 }
