@@ -47,8 +47,9 @@ DWORD FirstFreeThreadSlot() {
   return slot;
 }
 
-// A failing call throws inside, which is when the run-time library takes its thread-local slot.
-void LoadFailAndFree() {
+// Loads the library, hands TX control to `use`, and frees the library again.
+template <class Use>
+void LoadUseAndFree(const Use& use) {
   const com::UniqueModule library(LoadLibraryA(sim::BuildPath("dist\\kw_radiokit_impl.dll").c_str()));
   const auto address = reinterpret_cast<void*>(GetProcAddress(library.get(), "DllGetClassObject"));
   com::Ptr<IClassFactory> factory;
@@ -56,22 +57,23 @@ void LoadFailAndFree() {
                                                           factory.PutVoid()));
   com::Ptr<IHalTxControl> feature;
   ASSERT_OK(factory->CreateInstance(nullptr, __uuidof(IHalTxControl), feature.PutVoid()));
-  EXPECT_HR(CallByName(feature, L"RfStop").result, 0x840E0005);
+  use(feature);
 }
 
-// A call that succeeds throws nothing, and leaves the thread frame buffers that the library keeps for it.
+// A failing call throws inside, which is when the run-time library takes its thread-local slot.
+void LoadFailAndFree() {
+  LoadUseAndFree(
+      [](com::Ptr<IHalTxControl>& feature) { EXPECT_HR(CallByName(feature, L"RfStop").result, 0x840E0005); });
+}
+
+// Calls that succeed throw nothing; these run on two threads, and a failing one follows.
 void LoadExchangeAndFree(sim::Host& host) {
-  const com::UniqueModule library(LoadLibraryA(sim::BuildPath("dist\\kw_radiokit_impl.dll").c_str()));
-  const auto address = reinterpret_cast<void*>(GetProcAddress(library.get(), "DllGetClassObject"));
-  com::Ptr<IClassFactory> factory;
-  ASSERT_OK(reinterpret_cast<LPFNGETCLASSOBJECT>(address)(__uuidof(HalTxControl), __uuidof(IClassFactory),
-                                                          factory.PutVoid()));
-  com::Ptr<IHalTxControl> feature;
-  ASSERT_OK(factory->CreateInstance(nullptr, __uuidof(IHalTxControl), feature.PutVoid()));
-  ASSERT_OK(host.Bind(feature.Get()));
-  EXPECT_OK(feature->RfStop());
-  std::thread([&] { EXPECT_OK(feature->RfStop()); }).join();
-  EXPECT_HR(feature->GsmTxControl(nullptr), 0x84052050);
+  LoadUseAndFree([&](com::Ptr<IHalTxControl>& feature) {
+    ASSERT_OK(host.Bind(feature.Get()));
+    EXPECT_OK(feature->RfStop());
+    std::thread([&] { EXPECT_OK(feature->RfStop()); }).join();
+    EXPECT_HR(feature->GsmTxControl(nullptr), 0x84052050);
+  });
 }
 
 using ReloadTest = HostTest;
