@@ -71,10 +71,19 @@ TEST(CountingPtrTest, SharesItsObjectUntilTheLastCopyLetsGo) {
   }
 }
 
+// More buffers than the pool keeps, so that taking them empties it.
+constexpr int kMoreThanThePoolKeeps = 64;
+
+std::vector<counting_ptr<Bytes>> TakeBuffers() {
+  std::vector<counting_ptr<Bytes>> taken;
+  for (int i = 0; i < kMoreThanThePoolKeeps; ++i) taken.push_back(NewFrameBuffer());
+  return taken;
+}
+
 // The capacity of the buffer at `address` if it is among the next ones handed out, which find it empty.
 std::optional<size_t> HandedOutAgain(const Bytes* address) {
   std::vector<counting_ptr<Bytes>> taken;
-  for (int i = 0; i < 64; ++i) {
+  for (int i = 0; i < kMoreThanThePoolKeeps; ++i) {
     const Bytes& buffer = *taken.emplace_back(NewFrameBuffer());
     if (&buffer != address) continue;
     EXPECT_TRUE(buffer.empty());
@@ -85,6 +94,7 @@ std::optional<size_t> HandedOutAgain(const Bytes* address) {
 
 TEST(FrameBufferTest, ABufferComesBackOnceNobodyHoldsIt) {
   const Bytes* address = nullptr;
+  std::vector<counting_ptr<Bytes>> emptiedPool;
   {
     const counting_ptr<Bytes> first = NewFrameBuffer();
     EXPECT_TRUE(first->empty());
@@ -93,6 +103,9 @@ TEST(FrameBufferTest, ABufferComesBackOnceNobodyHoldsIt) {
     address = &*first;
     const counting_ptr<Bytes> stillHeld = first;
     EXPECT_FALSE(HandedOutAgain(address));
+    // Those buffers went back and filled the pool: without room there, the buffer would go to the heap, and
+    // a fresh one at the same address would pass for it.
+    emptiedPool = TakeBuffers();
   }
   EXPECT_TRUE(HandedOutAgain(address));
 }
