@@ -40,6 +40,11 @@ function(radiokit_type_library output)
   configure_file(${RADIOKIT_RESOURCES}/type_library.idl.in ${source} @ONLY)
   add_custom_command(OUTPUT ${output} COMMAND ${RADIOKIT_WIDL_COMMAND} -t -o ${output} ${source}
                      DEPENDS ${source} ${idl_files} ${RADIOKIT_IDL_MACROS} VERBATIM)
+  # Every name as the IDL spells it, for the test that reads them back out of the built library.
+  set(names ${RADIOKIT_GENERATED}/type_library_names.txt)
+  add_custom_command(OUTPUT ${names} COMMAND ${RADIOKIT_TOOLS}/idl_names.py ${names} ${source} ${RADIOKIT_WIDL_COMMAND}
+                     DEPENDS ${RADIOKIT_TOOLS}/idl_names.py ${source} ${idl_files} ${RADIOKIT_IDL_MACROS} VERBATIM)
+  add_custom_target(type_library_names DEPENDS ${names})
 endfunction()
 
 function(radiokit_registration_script output)

@@ -31,6 +31,17 @@ std::string NameOf(ITypeInfo& info, MEMBERID member) {
   return ToText(com::Bstr::ViewOf(name.Get()));
 }
 
+std::vector<std::wstring> NamesOf(ITypeInfo& info, MEMBERID member) {
+  BSTR given[64] = {};
+  UINT count = 0;
+  Require(info.GetNames(member, given, std::size(given), &count), "GetNames");
+  std::vector<com::Bstr> owned(count);
+  for (UINT at = 0; at < count; ++at) *owned[at].Put() = given[at];
+  std::vector<std::wstring> names;
+  for (const com::Bstr& name : owned) names.emplace_back(name.View());
+  return names;
+}
+
 bool IsCollectionMember(MEMBERID id) {
   constexpr MEMBERID kCountId = 1000;
   return id == kCountId || id == DISPID_VALUE || id == DISPID_NEWENUM;

@@ -5,6 +5,7 @@
 #include <oaidl.h>
 
 #include <string>
+#include <vector>
 
 #include "com/ptr.h"
 #include "support/results.h"
@@ -41,6 +42,8 @@ com::Ptr<ITypeInfo> Referenced(ITypeInfo& info, HREFTYPE reference);
 com::Ptr<ITypeInfo> ImplementedType(ITypeInfo& info, UINT index);
 // "?" for a member without a name.
 std::string NameOf(ITypeInfo& info, MEMBERID member = MEMBERID_NIL);
+// A member's name, then its parameters' names: those of the first function with the id.
+std::vector<std::wstring> NamesOf(ITypeInfo& info, MEMBERID member);
 
 // A collection's Count, Item and _NewEnum keep their ids whatever their place among the members.
 bool IsCollectionMember(MEMBERID id);

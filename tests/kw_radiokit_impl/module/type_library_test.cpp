@@ -1,8 +1,12 @@
 // The object map and the type library, as hosts and scripts see them.
 
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "kw_common/host_interfaces.h"
+#include "sim/installation.h"
 #include "support/support.h"
 #include "support/type_info.h"
 
@@ -89,14 +93,19 @@ class Type {
 
 class TypeLibraryTest : public FeatureTest {
  protected:
-  // Calls `check` with each type of a kind.
-  void ForEach(TYPEKIND kind, const auto& check) {
+  // Calls `check` with each type.
+  void ForEach(const auto& check) {
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
       com::Ptr<ITypeInfo> info;
       Require(library->GetTypeInfo(index, info.Put()), "GetTypeInfo");
-      const Type type(std::move(info));
-      if (type->typekind == kind) check(type);
+      check(Type(std::move(info)));
     }
+  }
+  // Calls `check` with each type of a kind.
+  void ForEach(TYPEKIND kind, const auto& check) {
+    ForEach([&](const Type& type) {
+      if (type->typekind == kind) check(type);
+    });
   }
 
   com::Ptr<ITypeLib> library = ProductTypeLibrary();
@@ -168,6 +177,85 @@ TEST_F(TypeLibraryTest, InterfacesServeScripts) {
     }
   });
   EXPECT_GT(interfaces, 300u);
+}
+
+std::wstring Folded(std::wstring name) {
+  for (wchar_t& letter : name) letter = towlower(letter);
+  return name;
+}
+
+// A type, or the library itself, as the IDL declares it.
+struct Declared {
+  std::wstring name;
+  // Each method that the type declares itself, property accessors included, in the order of declaration:
+  // its name, then its parameters' names.
+  std::vector<std::vector<std::wstring>> methods;
+};
+
+// By name without case, from the list that the build makes of the IDL (tools/idl_names.py).
+std::map<std::wstring, Declared> DeclaredNames() {
+  std::ifstream list(sim::BuildPath("generated\\type_library_names.txt"));
+  if (!list) throw std::runtime_error("cannot read generated\\type_library_names.txt");
+  std::map<std::wstring, Declared> declared;
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream words(line);
+    std::vector<std::wstring> names;
+    for (std::string word; words >> word;) names.emplace_back(word.begin(), word.end());
+    Declared& type = declared[Folded(names.at(0))];
+    if (names.size() == 1) type.name = names[0];
+    if (names.size() > 1) type.methods.emplace_back(names.begin() + 1, names.end());
+  }
+  return declared;
+}
+
+// A type library keeps one spelling of a name, whatever its case, for all its uses, and a host's import
+// takes its names from there: a parameter `band` turns the property Band into get_band for every host.
+TEST_F(TypeLibraryTest, EveryNameIsSpelledAsTheIdlDeclaresIt) {
+  const std::map<std::wstring, Declared> declared = DeclaredNames();
+  std::set<std::wstring> misspelled;
+  const auto expect = [&](const std::wstring& built, const std::wstring& idl, const std::wstring& where) {
+    if (built != idl) misspelled.insert(where + L": " + built + L", declared as " + idl);
+  };
+  const auto declaration = [&](const std::wstring& name) {
+    const auto found = declared.find(Folded(name));
+    return found == declared.end() ? Declared{L"(none)", {}} : found->second;
+  };
+  const auto expectMethods = [&](const Type& type, const Declared& idl) {
+    EXPECT_EQ(type->cFuncs, idl.methods.size()) << type.Name();
+    for (UINT index = 0; index < std::min<size_t>(type->cFuncs, idl.methods.size()); ++index) {
+      const Function function(type.Info(), index);
+      const std::vector<std::wstring>& names = idl.methods[index];
+      const std::wstring where = idl.name + L"." + names[0];
+      expect(type.Name(function->memid), names[0], where);
+      // GetNames gives the names of a property's first accessor, without a put's value.
+      if (index > 0 && Function(type.Info(), index - 1)->memid == function->memid) continue;
+      const std::vector<std::wstring> built = NamesOf(type.Info(), function->memid);
+      EXPECT_EQ(built.size(), names.size() - (function->invkind == INVOKE_PROPERTYPUT ? 1 : 0)) << where;
+      for (size_t at = 1; at < std::min(built.size(), names.size()); ++at) {
+        expect(built[at], names[at], where);
+      }
+    }
+  };
+
+  com::Bstr libraryName;
+  Require(library->GetDocumentation(-1, libraryName.Put(), nullptr, nullptr, nullptr), "GetDocumentation");
+  expect(std::wstring(libraryName.View()), declaration(std::wstring(libraryName.View())).name, L"library");
+  size_t types = 0;
+  ForEach([&](const Type& type) {
+    ++types;
+    const Declared idl = declaration(type.Name());
+    expect(type.Name(), idl.name, type.Name());
+    // A dual interface declares its methods in the interface that holds its vtable.
+    if (type->wTypeFlags & TYPEFLAG_FDUAL) {
+      expectMethods(Type(ImplementedType(type.Info(), static_cast<UINT>(-1))), idl);
+    } else {
+      expectMethods(type, idl);
+    }
+  });
+  EXPECT_EQ(types + 1, declared.size());
+  std::wstring report;
+  for (const std::wstring& name : misspelled) report += L"\n  " + name;
+  EXPECT_TRUE(misspelled.empty()) << misspelled.size() << " names differ from the IDL:" << report;
 }
 
 }  // namespace
