@@ -108,6 +108,7 @@ class CZolEutranRxSequenceRespForwardingShim
 
   STDMETHODIMP get_Results(IRxSequenceResults** results) override {
     if (results) *results = nullptr;
+    const auto decoded = Decoded();
     const HRESULT checked = CheckAnswer(results_.available, results);
     return FAILED(checked) ? checked : property::GetChild(kPropertyRules, results, results_.value);
   }

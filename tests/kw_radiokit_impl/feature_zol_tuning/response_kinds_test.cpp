@@ -211,27 +211,31 @@ TEST_F(ZolResponseTest, PmmBandDependsOnTheSystem) {
 }
 
 TEST_F(ZolResponseTest, GsmRxCalibrationHasOptionalParts) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"0000 EEEE  0000 EEEE  EEEE 0000  0000", ""},
-      {"0000 EEEE  0001 0040  EEEE 0002 0040 0040  0001 0040", "Property9 Property7 Property8"},
+  const std::tuple<const char*, const char*, bool> kCases[] = {
+      {"0000 EEEE  0000 EEEE  EEEE 0000  0000", "", false},
+      {"0000 EEEE  0001 0040  EEEE 0002 0040 0040  0001 0040", "Property9 Property7 Property8", false},
       {"0003 00*6  0000 EEEE  EEEE 0003 0040*3 EEEE  0000",
-       "Property5 FirstOrderAfcResult Property7 Property10"},
+       "Property5 FirstOrderAfcResult Property7 Property10", false},
       {"0007 00*12 EEEE  0001 0040  EEEE 0000  0001 0040",
-       "Property5 SecondOrderAfcResult Property9 Property8"},
-      {"000D 00*22  0001 0040  EEEE 0001  0001*8", "Property5 PieceWiseLinearAfcResult Property9"},
-      {"0005 0001*20", ""},
-      {"0007 00*10", "Property5"},
+       "Property5 SecondOrderAfcResult Property9 Property8", false},
+      {"000D 00*22  0001 0040  EEEE 0001  0001*8", "Property5 PieceWiseLinearAfcResult Property9", true},
+      {"0005 0001*20", "", true},
+      {"0003 00*6  0001 0040  EEEE FFFF  0001 0040", "Property5 FirstOrderAfcResult Property9", true},
+      {"0007 00*10", "Property5", false},  // cut short
   };
-  for (const auto& [rest, answering] : kCases) {
+  for (const auto& [rest, answering, stops] : kCases) {
     const auto response = As<IZolTuningGsmRxCalibrationResp>(Response(0x9003, std::string("00*12 ") + rest));
-    EXPECT_EQ(Answering(response, {L"Property5", L"FirstOrderAfcResult", L"SecondOrderAfcResult",
-                                   L"PieceWiseLinearAfcResult", L"Property9", L"Property7", L"Property10",
-                                   L"Property8"}),
-              answering)
-        << rest;
-    // A decoding that stopped is not repeated.
+    const auto answers = [&] {
+      return Answering(
+          response, {L"Property5", L"FirstOrderAfcResult", L"SecondOrderAfcResult",
+                     L"PieceWiseLinearAfcResult", L"Property9", L"Property7", L"Property10", L"Property8"});
+    };
+    EXPECT_EQ(answers(), answering) << rest;
+    // A decoding that stopped is done again by every getter, which overwrites a put.
     response->put_Property4(2.5);
-    EXPECT_EQ(Get(response, &IZolTuningGsmRxCalibrationResp::get_Property4), 2.5);
+    response->put_Property7(2.5);
+    EXPECT_EQ(Get(response, &IZolTuningGsmRxCalibrationResp::get_Property4), stops ? 0.0 : 2.5) << rest;
+    EXPECT_EQ(answers(), answering) << rest;
   }
 }
 
