@@ -273,12 +273,23 @@ TEST_F(ZolResponseTest, RxSequenceSkipsUnknownItems) {
   EXPECT_THAT(valuesOf(results[1]), testing::FieldsAre(2, 0, 0xE2, 0.0, 0xE1, 0xE2, -3, 4.0));
 }
 
-TEST_F(ZolResponseTest, RxSequenceWithAnUnusableItemHasNoResults) {
-  for (const std::string item : {"0077 0000", "0077 0008 0000", "00C0 000C 0000 0000", ""}) {
-    const auto response = Response(0xB003, "00000001 0000 0002  00BF 0008 0000 0000 " + item);
-    EXPECT_EQ(Answering(As<IZolTuningEutranRxSequenceResp>(response), {L"Property2", L"Results"}),
-              "Property2")
-        << item;
+TEST_F(ZolResponseTest, RxSequenceEndsAtAnItemItCannotStepOver) {
+  // An item of another type whose length is no use ends the walk, and the result before it stays. A known
+  // item, or an id, cut short leaves no results at all.
+  const std::tuple<std::string, HRESULT, size_t> kCases[] = {
+      {"0077 0000  00BF 0008 0000 0000", S_OK, 1},
+      {"0077 0003 00  00BF 0008 0000 0000", S_OK, 1},
+      {"0077 0008 0000", S_OK, 1},
+      {"00C0 000C 0000 0000", kNotAvailable, 0},
+      {"", kNotAvailable, 0},
+  };
+  for (const auto& [items, code, count] : kCases) {
+    const auto response = As<IZolTuningEutranRxSequenceResp>(
+        Response(0xB003, "00000001 0000 0003  00BF 0008 0000 0000 " + items));
+    com::Ptr<IRxSequenceResults> results;
+    EXPECT_HR(response->get_Results(results.Put()), code) << items;
+    EXPECT_EQ(results ? ItemsOf(results).size() : 0, count) << items;
+    EXPECT_EQ(Get(response, &IZolTuningEutranRxSequenceResp::get_Property2), 0) << items;
   }
 }
 
