@@ -1,5 +1,7 @@
 // Every response kind with a value of its own in each field, and the kinds whose layout varies.
 
+#include <thread>
+
 #include "fixture.h"
 
 namespace zol_test {
@@ -237,6 +239,22 @@ TEST_F(ZolResponseTest, GsmRxCalibrationHasOptionalParts) {
     EXPECT_EQ(Get(response, &IZolTuningGsmRxCalibrationResp::get_Property4), stops ? 0.0 : 2.5) << rest;
     EXPECT_EQ(answers(), answering) << rest;
   }
+}
+
+TEST_F(ZolResponseTest, GsmRxCalibrationThatStoppedCanBeReadOnManyThreads) {
+  // Each getter decodes it again, which replaces the list that the other threads read.
+  const auto response = As<IZolTuningGsmRxCalibrationResp>(
+      Response(0x9003, "00*12 0003 0000 0005 FFFB  0003 0040 0080 00C0  EEEE FFFF"));
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 4; ++i) {
+    readers.emplace_back([&] {
+      for (int round = 0; round < 20000; ++round) {
+        EXPECT_THAT(ValuesOf<double>(Get(response, &IZolTuningGsmRxCalibrationResp::get_Property9)),
+                    testing::ElementsAre(1, 2, 3));
+      }
+    });
+  }
+  for (auto& reader : readers) reader.join();
 }
 
 TEST_F(ZolResponseTest, AfcModelsOutliveTheirResponse) {
