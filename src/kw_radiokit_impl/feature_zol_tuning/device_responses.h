@@ -24,18 +24,20 @@ class CZolTuningRficSelfCalibrationRespForwardingShim
   ZOL_LIST(long, Property4);
 
   STDMETHODIMP get_BandCount(long* count) override {
+    const auto decoded = Decoded();
     const HRESULT checked = CheckAnswer(bands_.available, count);
     return FAILED(checked) ? checked
                            : property::Get(kPropertyRules, count, static_cast<long>(bands_.value.size()));
   }
 
   STDMETHODIMP GetBand(long index, long* band) override {
+    const auto decoded = Decoded();
     const HRESULT checked = CheckAnswer(bands_.available, band);
     return FAILED(checked) ? checked : property::GetAt(kPropertyRules, band, bands_.value, index);
   }
 
   STDMETHODIMP ClearBands() override {
-    DecodeOnce();
+    const auto decoded = Decoded();
     bands_.value.clear();
     return S_OK;
   }

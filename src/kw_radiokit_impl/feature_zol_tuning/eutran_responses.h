@@ -66,10 +66,17 @@ class CRxSequenceResult final : public com::Implements<IRxSequenceResult, RxChai
  public:
   KW_READ_ONLY(long, Type);
 
+  // Whether the walk can pass the item at `in`. One that is no result is passed by its own length field,
+  // which must fit.
+  static bool CanPass(const FrameReader& in) {
+    const uint16_t id = in.PeekSubBlockId();
+    if (id == kChainGainItem || id == kFailureItem) return true;
+    const uint16_t length = in.At(in.Position() + 2).U16();
+    return length >= kSubBlockHeaderSize && length <= in.Remaining();
+  }
+
   // Passes the item at `in`; null if it is no result. Only then does its length field count.
   static com::Ptr<CRxSequenceResult> Read(FrameReader& in) {
-    constexpr uint16_t kChainGainItem = 0x00BF, kFailureItem = 0x00C0;
-    constexpr size_t kChainGainSize = 8, kFailureSize = 12;
     auto result = com::Make<CRxSequenceResult>();
     switch (in.PeekSubBlockId()) {
       case kChainGainItem: result->ReadChainGain(in.NextSubBlock(kChainGainSize)); return result;
@@ -79,6 +86,8 @@ class CRxSequenceResult final : public com::Implements<IRxSequenceResult, RxChai
   }
 
  private:
+  static constexpr uint16_t kChainGainItem = 0x00BF, kFailureItem = 0x00C0;
+  static constexpr size_t kChainGainSize = 8, kFailureSize = 12;
   static constexpr long kChainGainType = 1, kFailureType = 2;
 
   void ReadChainGain(SubBlock in) {
@@ -108,6 +117,7 @@ class CZolEutranRxSequenceRespForwardingShim
 
   STDMETHODIMP get_Results(IRxSequenceResults** results) override {
     if (results) *results = nullptr;
+    const auto decoded = Decoded();
     const HRESULT checked = CheckAnswer(results_.available, results);
     return FAILED(checked) ? checked : property::GetChild(kPropertyRules, results, results_.value);
   }
@@ -116,8 +126,9 @@ class CZolEutranRxSequenceRespForwardingShim
   void Decode(FrameReader& in) override {
     BandNumber = EutranBandMaskToNumber(in.U32());
     Property2 = in.U8();
+    // The walk ends early at an item that it cannot pass, and keeps the results before it.
     auto results = com::Make<CRxSequenceResults>();
-    for (int left = in.Skip(1).U16(); left > 0; --left) {
+    for (int left = in.Skip(1).U16(); left > 0 && CRxSequenceResult::CanPass(in); --left) {
       if (const auto result = CRxSequenceResult::Read(in)) results->Append(result);
     }
     results_ = results;

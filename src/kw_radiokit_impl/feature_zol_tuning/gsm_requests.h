@@ -67,8 +67,11 @@ class CZolTuningGsmTxSequenceReqForwardingShim
   STDMETHODIMP get_ListValues(SAFEARRAY** array) override {
     return property::GetArray(kPropertyRules, array, listValues_);
   }
+  // A refused array empties the list, so that the old values do not go to the phone unnoticed.
   STDMETHODIMP put_ListValues(SAFEARRAY** array) override {
-    return property::PutArray(kPropertyRules, listValues_, array);
+    const HRESULT result = property::PutArray(kPropertyRules, listValues_, array);
+    if (result == kPropertyRules.badArray.code) listValues_.clear();
+    return result;
   }
 
  private:

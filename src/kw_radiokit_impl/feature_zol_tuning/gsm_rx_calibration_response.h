@@ -100,9 +100,9 @@ class CZolTuningGsmRxCalibrationRespForwardingShim
     BandNumber = GsmBandMaskToNumber(in.U32());
     ReadEach(in, {&Property2, &Property3});
     Property4 = in.Fixed16(6);
-    if (!DecodeAfcModel(in.Skip(2))) return;
+    if (!DecodeAfcModel(in.Skip(2))) return StopDecoding();
     DecodeList(Aligned(in), Property9);
-    if (!DecodeFurtherValues(Aligned(in))) return;
+    if (!DecodeFurtherValues(Aligned(in))) return StopDecoding();
     DecodeList(Aligned(in), Property8);
   }
 
@@ -140,7 +140,7 @@ class CZolTuningGsmRxCalibrationRespForwardingShim
 
   template <class Result, class I>
   HRESULT HandOutModel(const AfcModel& model, I** result) {
-    DecodeOnce();
+    const auto decoded = Decoded();
     return Guarded([&] {
       ClearOut(result, kPropertyRules.nullPointer);
       ThrowIfFalse(coefficients_.available && AfcModelType.value == model.type, Reported(kNotAvailable));

@@ -4,17 +4,17 @@
 
 namespace zol_tuning {
 
-void ResponseDecoder::DecodeOnce() noexcept {
-  std::lock_guard lock(DecodingLock());
-  if (std::exchange(decoded_, true)) return;
+std::unique_lock<com::SlimLock> ResponseDecoder::Decoded() noexcept {
+  std::unique_lock lock(DecodingLock());
+  if (std::exchange(decoded_, true)) return lock;
   IgnoreFailure([&] {
     FrameReader in(GetRawBytes(), Bare(kNotAvailable));
     Decode(in.Skip(kSubBlockHeaderSize));
   });
+  return lock;
 }
 
-HRESULT ResponseDecoder::CheckAnswer(const bool& available, const void* result) noexcept {
-  DecodeOnce();
+HRESULT ResponseDecoder::CheckAnswer(bool available, const void* result) noexcept {
   if (!result) return property::Refuse(kPropertyRules.nullPointer);
   return available ? S_OK : property::Refuse(Reported(kNotAvailable));
 }

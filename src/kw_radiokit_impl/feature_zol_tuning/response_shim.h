@@ -8,6 +8,7 @@
 //   ZOL_LIST(long, Samples);
 
 #include <initializer_list>
+#include <mutex>
 #include <vector>
 
 #include "com/lock.h"
@@ -36,34 +37,39 @@ class CZolTuningRespRawData {
   virtual com::SlimLock& DecodingLock() = 0;
 };
 
-// Decodes once, and gives the getters their bodies.
+// Decodes at the first getter, and again at each after a decode that stopped; gives the getters their bodies.
 class ResponseDecoder : public CZolTuningRespRawData {
  protected:
-  void DecodeOnce() noexcept;
+  // Decodes unless that is done. A decode that stopped is done again by the next getter, on any thread, so a
+  // getter reads the values while it holds the returned lock.
+  [[nodiscard]] std::unique_lock<com::SlimLock> Decoded() noexcept;
 
-  // Whether a getter can go on to write `result`. Decodes first, so `available` may change.
-  HRESULT CheckAnswer(const bool& available, const void* result) noexcept;
+  // Ends a decode early: the values that it assigned stay, and the next getter decodes again.
+  void StopDecoding() noexcept { decoded_ = false; }
+
+  // Whether a getter that has decoded can go on to write `result`.
+  static HRESULT CheckAnswer(bool available, const void* result) noexcept;
 
   template <class T>
   HRESULT Answer(const Field<T>& field, T* result) noexcept {
-    const HRESULT checked = CheckAnswer(field.available, result);
-    if (checked == S_OK) *result = field.value;
-    return checked;
+    const auto decoded = Decoded();
+    return AnswerDecoded(field, result);
   }
 
   template <class T>
   HRESULT Answer(const Field<std::vector<T>>& list, SAFEARRAY** result) noexcept {
     if (result) *result = nullptr;
+    const auto decoded = Decoded();
     const HRESULT checked = CheckAnswer(list.available, result);
     return FAILED(checked) ? checked : property::GetArray(kPropertyRules, result, list.value);
   }
 
   template <class T, size_t size>
   HRESULT AnswerAt(const Field<T> (&fields)[size], long position, T* result) noexcept {
-    DecodeOnce();
+    const auto decoded = Decoded();
     if (!result) return property::Refuse(kPropertyRules.nullPointer);
     const HRESULT found = property::CheckIndex(kPropertyRules, position, size);
-    return FAILED(found) ? found : Answer(fields[position], result);
+    return FAILED(found) ? found : AnswerDecoded(fields[position], result);
   }
 
   template <class T, size_t size>
@@ -74,6 +80,13 @@ class ResponseDecoder : public CZolTuningRespRawData {
   }
 
  private:
+  template <class T>
+  static HRESULT AnswerDecoded(const Field<T>& field, T* result) noexcept {
+    const HRESULT checked = CheckAnswer(field.available, result);
+    if (checked == S_OK) *result = field.value;
+    return checked;
+  }
+
   // Assigns the fields in wire order; `in` stands at the first. Where the bytes run out, the read throws and
   // the remaining fields stay unavailable.
   virtual void Decode(FrameReader& in) = 0;

@@ -177,9 +177,23 @@ TEST_F(ZolRequestTest, GsmTxListIsEncodedByItsType) {
   for (const auto& [type, values, bytes] : kCases) {
     request->put_ListType(type);
     EXPECT_OK(request->put_ListValues(ArrayOf(values).Address()));
-    EXPECT_HR(request->put_ListValues(ArrayOf<long>({1}).Address()), E_INVALIDARG);
     ExpectSent(request, "1004 001C ??*17 " + bytes);
   }
+}
+
+TEST_F(ZolRequestTest, GsmTxListIsEmptyAfterARefusedArray) {
+  const auto request = As<IZolTuningGsmTxSequenceReq>(Request(2));
+  com::SafeArray refusedArrays[] = {ArrayOf<long>({1}), ArrayOfShape(VT_R8, {{1, 0}, {1, 0}}),
+                                    com::SafeArray()};
+  for (com::SafeArray& refused : refusedArrays) {
+    EXPECT_OK(request->put_ListValues(ArrayOf<double>({1}).Address()));
+    EXPECT_HR(request->put_ListValues(refused.Address()), E_INVALIDARG);
+    EXPECT_EQ(Get(request, &IZolTuningGsmTxSequenceReq::get_ListValues).Get(), nullptr);
+    ExpectSent(request, "1004 0018 ??*18 0000");
+  }
+  EXPECT_OK(request->put_ListValues(ArrayOf<double>({1}).Address()));
+  EXPECT_HR(request->put_ListValues(nullptr), kNullArgument);
+  EXPECT_THAT(ValuesOf<double>(Get(request, &IZolTuningGsmTxSequenceReq::get_ListValues)), ElementsAre(1));
 }
 
 TEST_F(ZolRequestTest, ValuesBeyondTheirTypeAreCut) {

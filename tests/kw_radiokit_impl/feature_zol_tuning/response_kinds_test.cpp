@@ -1,5 +1,7 @@
 // Every response kind with a value of its own in each field, and the kinds whose layout varies.
 
+#include <thread>
+
 #include "fixture.h"
 
 namespace zol_test {
@@ -211,28 +213,48 @@ TEST_F(ZolResponseTest, PmmBandDependsOnTheSystem) {
 }
 
 TEST_F(ZolResponseTest, GsmRxCalibrationHasOptionalParts) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"0000 EEEE  0000 EEEE  EEEE 0000  0000", ""},
-      {"0000 EEEE  0001 0040  EEEE 0002 0040 0040  0001 0040", "Property9 Property7 Property8"},
+  const std::tuple<const char*, const char*, bool> kCases[] = {
+      {"0000 EEEE  0000 EEEE  EEEE 0000  0000", "", false},
+      {"0000 EEEE  0001 0040  EEEE 0002 0040 0040  0001 0040", "Property9 Property7 Property8", false},
       {"0003 00*6  0000 EEEE  EEEE 0003 0040*3 EEEE  0000",
-       "Property5 FirstOrderAfcResult Property7 Property10"},
+       "Property5 FirstOrderAfcResult Property7 Property10", false},
       {"0007 00*12 EEEE  0001 0040  EEEE 0000  0001 0040",
-       "Property5 SecondOrderAfcResult Property9 Property8"},
-      {"000D 00*22  0001 0040  EEEE 0001  0001*8", "Property5 PieceWiseLinearAfcResult Property9"},
-      {"0005 0001*20", ""},
-      {"0007 00*10", "Property5"},
+       "Property5 SecondOrderAfcResult Property9 Property8", false},
+      {"000D 00*22  0001 0040  EEEE 0001  0001*8", "Property5 PieceWiseLinearAfcResult Property9", true},
+      {"0005 0001*20", "", true},
+      {"0003 00*6  0001 0040  EEEE FFFF  0001 0040", "Property5 FirstOrderAfcResult Property9", true},
+      {"0007 00*10", "Property5", false},  // cut short
   };
-  for (const auto& [rest, answering] : kCases) {
+  for (const auto& [rest, answering, stops] : kCases) {
     const auto response = As<IZolTuningGsmRxCalibrationResp>(Response(0x9003, std::string("00*12 ") + rest));
-    EXPECT_EQ(Answering(response, {L"Property5", L"FirstOrderAfcResult", L"SecondOrderAfcResult",
-                                   L"PieceWiseLinearAfcResult", L"Property9", L"Property7", L"Property10",
-                                   L"Property8"}),
-              answering)
-        << rest;
-    // A decoding that stopped is not repeated.
+    const auto answers = [&] {
+      return Answering(
+          response, {L"Property5", L"FirstOrderAfcResult", L"SecondOrderAfcResult",
+                     L"PieceWiseLinearAfcResult", L"Property9", L"Property7", L"Property10", L"Property8"});
+    };
+    EXPECT_EQ(answers(), answering) << rest;
+    // A decoding that stopped is done again by every getter, which overwrites a put.
     response->put_Property4(2.5);
-    EXPECT_EQ(Get(response, &IZolTuningGsmRxCalibrationResp::get_Property4), 2.5);
+    response->put_Property7(2.5);
+    EXPECT_EQ(Get(response, &IZolTuningGsmRxCalibrationResp::get_Property4), stops ? 0.0 : 2.5) << rest;
+    EXPECT_EQ(answers(), answering) << rest;
   }
+}
+
+TEST_F(ZolResponseTest, GsmRxCalibrationThatStoppedCanBeReadOnManyThreads) {
+  // Each getter decodes it again, which replaces the list that the other threads read.
+  const auto response = As<IZolTuningGsmRxCalibrationResp>(
+      Response(0x9003, "00*12 0003 0000 0005 FFFB  0003 0040 0080 00C0  EEEE FFFF"));
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 4; ++i) {
+    readers.emplace_back([&] {
+      for (int round = 0; round < 20000; ++round) {
+        EXPECT_THAT(ValuesOf<double>(Get(response, &IZolTuningGsmRxCalibrationResp::get_Property9)),
+                    testing::ElementsAre(1, 2, 3));
+      }
+    });
+  }
+  for (auto& reader : readers) reader.join();
 }
 
 TEST_F(ZolResponseTest, AfcModelsOutliveTheirResponse) {
@@ -269,12 +291,23 @@ TEST_F(ZolResponseTest, RxSequenceSkipsUnknownItems) {
   EXPECT_THAT(valuesOf(results[1]), testing::FieldsAre(2, 0, 0xE2, 0.0, 0xE1, 0xE2, -3, 4.0));
 }
 
-TEST_F(ZolResponseTest, RxSequenceWithAnUnusableItemHasNoResults) {
-  for (const std::string item : {"0077 0000", "0077 0008 0000", "00C0 000C 0000 0000", ""}) {
-    const auto response = Response(0xB003, "00000001 0000 0002  00BF 0008 0000 0000 " + item);
-    EXPECT_EQ(Answering(As<IZolTuningEutranRxSequenceResp>(response), {L"Property2", L"Results"}),
-              "Property2")
-        << item;
+TEST_F(ZolResponseTest, RxSequenceEndsAtAnItemItCannotStepOver) {
+  // An item of another type whose length is no use ends the walk, and the result before it stays. A known
+  // item, or an id, cut short leaves no results at all.
+  const std::tuple<std::string, HRESULT, size_t> kCases[] = {
+      {"0077 0000  00BF 0008 0000 0000", S_OK, 1},
+      {"0077 0003 00  00BF 0008 0000 0000", S_OK, 1},
+      {"0077 0008 0000", S_OK, 1},
+      {"00C0 000C 0000 0000", kNotAvailable, 0},
+      {"", kNotAvailable, 0},
+  };
+  for (const auto& [items, code, count] : kCases) {
+    const auto response = As<IZolTuningEutranRxSequenceResp>(
+        Response(0xB003, "00000001 0000 0003  00BF 0008 0000 0000 " + items));
+    com::Ptr<IRxSequenceResults> results;
+    EXPECT_HR(response->get_Results(results.Put()), code) << items;
+    EXPECT_EQ(results ? ItemsOf(results).size() : 0, count) << items;
+    EXPECT_EQ(Get(response, &IZolTuningEutranRxSequenceResp::get_Property2), 0) << items;
   }
 }
 
