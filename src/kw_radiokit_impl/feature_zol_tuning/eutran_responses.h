@@ -71,6 +71,7 @@ class CRxSequenceResult final : public com::Implements<IRxSequenceResult, RxChai
   static bool CanPass(const FrameReader& in) {
     const uint16_t id = in.PeekSubBlockId();
     if (id == kChainGainItem || id == kFailureItem) return true;
+    if (in.Remaining() < kSubBlockHeaderSize) return false;  // its length field is cut off
     const uint16_t length = in.At(in.Position() + 2).U16();
     return length >= kSubBlockHeaderSize && length <= in.Remaining();
   }

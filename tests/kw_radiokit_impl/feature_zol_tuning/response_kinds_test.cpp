@@ -292,12 +292,13 @@ TEST_F(ZolResponseTest, RxSequenceSkipsUnknownItems) {
 }
 
 TEST_F(ZolResponseTest, RxSequenceEndsAtAnItemItCannotStepOver) {
-  // An item of another type whose length is no use ends the walk, and the result before it stays. A known
-  // item, or an id, cut short leaves no results at all.
+  // An item of another type whose length is no use, or cut off, ends the walk, and the result before it
+  // stays. A known item, or an id, cut short leaves no results at all.
   const std::tuple<std::string, HRESULT, size_t> kCases[] = {
       {"0077 0000  00BF 0008 0000 0000", S_OK, 1},
       {"0077 0003 00  00BF 0008 0000 0000", S_OK, 1},
       {"0077 0008 0000", S_OK, 1},
+      {"0077", S_OK, 1},
       {"00C0 000C 0000 0000", kNotAvailable, 0},
       {"", kNotAvailable, 0},
   };
