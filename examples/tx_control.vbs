@@ -7,7 +7,7 @@ Set tx = CreateObject("kw_radiokit_impl.HalTxControl")
 simulator.Bind tx
 
 Set settings = tx.CreateGsmTxControlParameter()
-settings.Property1 = 2     ' the band
+settings.BandNumber = 2
 settings.Property2 = 37
 settings.Property4 = 4     ' the power is Property5
 settings.Property5 = 29.5

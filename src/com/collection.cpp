@@ -26,6 +26,17 @@ struct CInterfaceCopy {
   static void destroy(VARIANT* element) { VariantClear(element); }
 };
 
+// An index outside the items leaves the destination empty: a null pointer, or VT_EMPTY.
+template <class Destination>
+HRESULT CopyItem(const Items& items, long index, Destination* item) noexcept {
+  if (!item) return E_POINTER;
+  if (index >= 1 && static_cast<size_t>(index) <= items.size()) {
+    return CInterfaceCopy::copy(item, items[index - 1]);
+  }
+  *item = {};
+  return index < 1 ? E_INVALIDARG : E_FAIL;
+}
+
 }  // namespace
 
 HRESULT GetCount(const Items& items, long* count) noexcept {
@@ -35,12 +46,10 @@ HRESULT GetCount(const Items& items, long* count) noexcept {
 }
 
 HRESULT GetItem(const Items& items, long index, IDispatch** item) noexcept {
-  if (!item) return E_POINTER;
-  if (index >= 1 && static_cast<size_t>(index) <= items.size()) {
-    return CInterfaceCopy::copy(item, items[index - 1]);
-  }
-  *item = nullptr;
-  return index < 1 ? E_INVALIDARG : E_FAIL;
+  return CopyItem(items, index, item);
+}
+HRESULT GetItem(const Items& items, long index, VARIANT* item) noexcept {
+  return CopyItem(items, index, item);
 }
 
 HRESULT NewEnum(const Items& items, IUnknown** enumerator) noexcept {

@@ -40,7 +40,9 @@ void WritePower(FrameWriter& request, auto& p, size_t fillAfterSelector) {
 }
 
 void WriteGsmSettings(FrameWriter& request, IGsmTxControlParameter& p) {
-  request.U32(GsmBandCodeFromNumber(KW_GET(p, Property1))).U16(KW_GET(p, Property2)).U8(KW_GET(p, Property3));
+  request.U32(GsmBandCodeFromNumber(KW_GET(p, BandNumber)))
+      .U16(KW_GET(p, Property2))
+      .U8(KW_GET(p, Property3));
   WritePower(request, p, 0);
   request.U8(KW_GET(p, Property7)).U8(KW_GET(p, Property8)).U8(KW_GET(p, Property9));
   const long selector = KW_GET(p, Property10);
@@ -49,7 +51,7 @@ void WriteGsmSettings(FrameWriter& request, IGsmTxControlParameter& p) {
 }
 
 void WriteWcdmaSettings(FrameWriter& request, IWcdmaTxControlParameter& p) {
-  request.U32(KetroWcdmaBandNumberToMask(KW_GET(p, Property1)));
+  request.U32(KetroWcdmaBandNumberToMask(KW_GET(p, BandNumber)));
   request.U16(KW_GET(p, Property2)).Fixed16(KW_GET(p, Property3), 8);
   WritePower(request, p, 3);
   request.U8(KW_GET(p, Property7)).U8(KW_GET(p, Property8)).U8(KW_GET(p, Property9));

@@ -10,7 +10,7 @@ constexpr PropertyRules kPropertyRules{.nullPointer = Reported(kNullArgument)};
 
 class CGsmTxControlParameter final : public com::Implements<IGsmTxControlParameter> {
  public:
-  KW_PROPERTY(long, Property1, 1);
+  KW_PROPERTY(long, BandNumber, 1);
   KW_PROPERTY(long, Property2, 0);
   KW_PROPERTY(long, Property3, 8);
   KW_PROPERTY(long, Property4, 0);
@@ -26,7 +26,7 @@ class CGsmTxControlParameter final : public com::Implements<IGsmTxControlParamet
 
 class CWcdmaTxControlParameter final : public com::Implements<IWcdmaTxControlParameter> {
  public:
-  KW_PROPERTY(long, Property1, 14);
+  KW_PROPERTY(long, BandNumber, 14);
   KW_PROPERTY(long, Property2, 0);
   KW_PROPERTY(double, Property3, 0.0);
   KW_PROPERTY(long, Property4, 0);

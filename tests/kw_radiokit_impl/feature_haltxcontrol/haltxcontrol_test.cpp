@@ -9,10 +9,11 @@ using testing::HasSubstr;
 
 constexpr char kAccepted[] = "EC 28: 00 00";
 
-// Sets Property1, Property2 ... by name, as a script would.
+// Sets BandNumber, Property2, Property3 ... by name, as a script would.
 void PutAll(const auto& object, const std::vector<com::Variant>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
-    EXPECT_OK(PutByName(object, (L"Property" + std::to_wstring(i + 1)).c_str(), {values[i]}).result);
+    const std::wstring name = i == 0 ? L"BandNumber" : L"Property" + std::to_wstring(i + 1);
+    EXPECT_OK(PutByName(object, name.c_str(), {values[i]}).result);
   }
 }
 

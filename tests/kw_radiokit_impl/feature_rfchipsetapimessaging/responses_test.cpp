@@ -13,8 +13,12 @@ class ResponseTest : public ChipsetTest {
   com::Ptr<IControlSeqResponse> Response(const std::string& id, const std::string& fields) {
     phone.Expect("58 82: ...")
         .Reply("58 83: 00 00 0000 0001 " + id + sim::Be16(4 + sim::Hex(fields).size()) + fields);
-    return Get(Get(server, &IRfTestServerMessaging::SendTuneRequest, 0, sequence),
-               &IControlResponses::get_Item, 1);
+    return ResponseAt(Get(server, &IRfTestServerMessaging::SendTuneRequest, 0, sequence), 1);
+  }
+
+  // Item hands out a dispatch variant.
+  static com::Ptr<IControlSeqResponse> ResponseAt(const com::Ptr<IControlResponses>& collection, long index) {
+    return As<IControlSeqResponse>(Get(collection, &IControlResponses::get_Item, index).pdispVal);
   }
 
   com::Ptr<IControlSequence> sequence = Get(server, &IRfTestServerMessaging::CreateControlSequence);
@@ -149,11 +153,33 @@ TEST_F(ResponseTest, SplitsTheReplyInOrder) {
   ExpectProperties(items.at(0), "Type=4 RawData=[16,34,0,6,0,1]");
   ExpectProperties(items.at(1), "Type=36 RawData=[16,2,0,8,0,2,0,3]");
   EXPECT_HR(responses->Reserved(0), E_FAIL);
-  com::Ptr<IControlSeqResponse> none;
-  EXPECT_HR(responses->get_Item(0, none.Put()), E_INVALIDARG);
-  EXPECT_HR(responses->get_Item(3, none.Put()), E_FAIL);
   EXPECT_EQ(DispatchName(responses.Get()), "IControlResponses");
   EXPECT_EQ(DispatchName(items.at(0).Get()), "IControlSeqResponse");
+}
+
+TEST_F(ResponseTest, ItemIsADispatchVariantWithAReferenceOfItsOwn) {
+  ASSERT_OK(Wait("58 83: 00 00 0000 0002  1022 0004  1002 0004"));
+  const auto second = Enumerate<IControlSeqResponse>(responses).at(1);
+  const auto references = [](IUnknown* object) {
+    object->AddRef();
+    return object->Release();
+  };
+  const ULONG before = references(second.Get());
+  for (const bool byName : {false, true}) {
+    SCOPED_TRACE(byName ? "by name" : "through the slot");
+    const com::Variant item =
+        byName ? CallByName(responses, L"Item", {2L}).value : Get(responses, &IControlResponses::get_Item, 2);
+    ASSERT_EQ(item.vt, VT_DISPATCH);
+    EXPECT_EQ(item.pdispVal, static_cast<IDispatch*>(second.Get()));
+    EXPECT_EQ(references(item.pdispVal), before + 1);
+  }
+  EXPECT_EQ(references(second.Get()), before);
+
+  for (const auto& [index, code] : {std::pair{0L, E_INVALIDARG}, std::pair{3L, E_FAIL}}) {
+    com::Variant none = 7L;
+    EXPECT_HR(responses->get_Item(index, &none), code) << index;
+    EXPECT_EQ(none.vt, VT_EMPTY) << index;
+  }
 }
 
 TEST_F(ResponseTest, JudgesTheReply) {
@@ -178,7 +204,7 @@ TEST_F(ResponseTest, JudgesTheReply) {
 
 TEST_F(ResponseTest, GettersRefuseANullPointer) {
   ASSERT_OK(Wait("58 83: 00 00 0000 0001  1008 0014 0001 0002 0000 0000 0001 0001 0001 0007"));
-  const auto response = Get(responses, &IControlResponses::get_Item, 1);
+  const auto response = ResponseAt(responses, 1);
   const auto zol = As<ISeqStepZolGsmRxIqResponse>(response);
   const auto wcdma = As<ISeqStepWcdmaRxIqResponse>(response);
   const auto wait = As<ISeqStepGsmRxWaitResponse>(response);

@@ -146,7 +146,8 @@ bool IsPointerTo(const TYPEDESC& type, VARTYPE pointee) {
 }
 
 // What scripts rely on: help for every interface and method, dispatch ids in slot order, the last out
-// parameter as the result, and Item as the default member that gives the item's own interface.
+// parameter as the result, and Item as the default member that gives the item's own interface (in a VARIANT
+// for the responses of a control sequence, which compiled hosts take as one).
 TEST_F(TypeLibraryTest, InterfacesServeScripts) {
   size_t interfaces = 0;
   ForEach(TKIND_DISPATCH, [&](const Type& dispatch) {
@@ -172,7 +173,10 @@ TEST_F(TypeLibraryTest, InterfacesServeScripts) {
       if (type.Name(function->memid) == L"Item" && function->invkind == INVOKE_PROPERTYGET) {
         EXPECT_EQ(function->memid, DISPID_VALUE) << name;
         const TYPEDESC& result = function->lprgelemdescParam[function->cParams - 1].tdesc;
-        EXPECT_TRUE(result.vt == VT_PTR && IsPointerTo(*result.lptdesc, VT_USERDEFINED)) << name;
+        EXPECT_TRUE(type.Name() == L"IControlResponses"
+                        ? IsPointerTo(result, VT_VARIANT)
+                        : result.vt == VT_PTR && IsPointerTo(*result.lptdesc, VT_USERDEFINED))
+            << name;
       }
     }
   });
