@@ -186,10 +186,12 @@ TEST_F(CallTestTest, FinalReleaseStopsTheEventThreadLast) {
   events.Unadvise();
   host.ClearLog();
   feature.Reset();
-  EXPECT_THAT(host.LogTrail(), ElementsAre("Unsubscribing from Indication Manager",
-                                           "> CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
-                                           "< CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
-                                           "< CCallTest::FireEvents", "Destroying object class CCallTest"));
+  auto trail = host.LogTrail();
+  std::erase(trail, "> CCallTest::FireEvents");  // the event thread may only now have begun
+  EXPECT_THAT(trail, ElementsAre("Unsubscribing from Indication Manager",
+                                 "> CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
+                                 "< CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
+                                 "< CCallTest::FireEvents", "Destroying object class CCallTest"));
 }
 
 TEST_F(CallTestTest, MayBeReleasedWhileCallsPourIn) {
