@@ -54,9 +54,7 @@ TEST_F(EutranTxIqTest, SortsCorrectionsIntoTwoResultsAndPassesOverTheRest) {
   ASSERT_OK(Tune());
   // Each correction is fetched as soon as it is made.
   auto trail = host.LogTrail({sim::LogRecord::kEntry, sim::LogRecord::kExit});
-  std::erase_if(trail, [](const std::string& line) {
-    return line.find("::CStream::") == std::string::npos && line.find("Result::") == std::string::npos;
-  });
+  std::erase_if(trail, [](const std::string& line) { return line.ends_with("::InitDefaultStream"); });
   EXPECT_THAT(trail, ElementsAre("> Xev::Communication::CStream::Send", "< Xev::Communication::CStream::Send",
                                  "> Xev::Communication::CStream::Wait", "< Xev::Communication::CStream::Wait",
                                  "> CEutranTxIqSelfTuningResult::get_DcResult",
