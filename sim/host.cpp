@@ -1,5 +1,8 @@
 #include "sim/host.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "com/safe_array.h"
 #include "com/variant.h"
 #include "sim/another_thread.h"
@@ -104,6 +107,27 @@ std::vector<HRESULT> Host::LoggedErrors() const {
     if (record.kind == LogRecord::kError) codes.push_back(record.code);
   }
   return codes;
+}
+
+std::vector<std::string> Host::LogTrail(std::initializer_list<LogRecord::Kind> kinds) const {
+  std::vector<std::string> trail;
+  for (const LogRecord& record : Log()) {
+    if (std::find(kinds.begin(), kinds.end(), record.kind) == kinds.end()) continue;
+    switch (record.kind) {
+      case LogRecord::kText: trail.push_back(record.text); break;
+      case LogRecord::kError: {
+        char text[32];
+        std::snprintf(text, sizeof text, "error 0x%08lX", static_cast<unsigned long>(record.code));
+        trail.push_back(text);
+        break;
+      }
+      case LogRecord::kEntry: trail.push_back("> " + record.text); break;
+      case LogRecord::kExit: trail.push_back("< " + record.text); break;
+      case LogRecord::kValues: trail.push_back("values"); break;
+      case LogRecord::kData: trail.push_back("data"); break;
+    }
+  }
+  return trail;
 }
 
 void Host::ClearLog() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <variant>
 
@@ -109,6 +110,11 @@ class Host final : public StandIn<HostCall> {
   std::vector<LogRecord> Log() const { return Locked(log_); }
   std::vector<std::string> LogTexts(LogRecord::Kind kind) const;
   std::vector<HRESULT> LoggedErrors() const;
+  // The records of the kinds as the log reads top to bottom: "> F" and "< F" for the entry to and exit
+  // from F, a text as it stands, "error 0x..." for an error, and "values" or "data" for the others.
+  std::vector<std::string> LogTrail(std::initializer_list<LogRecord::Kind> kinds = {
+                                        LogRecord::kText, LogRecord::kError, LogRecord::kEntry,
+                                        LogRecord::kExit, LogRecord::kValues, LogRecord::kData}) const;
   void ClearLog();
 
   // Misuse so far, and the references and sinks that the host has not had back.

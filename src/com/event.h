@@ -25,6 +25,8 @@ class Event {
   DWORD Wait(DWORD timeoutMs) noexcept { return WaitForSingleObject(Handle(), timeoutMs); }
 
   HANDLE Handle() const { return handle_.get(); }
+  // Once no thread can set it or wait on it any more.
+  void Close() noexcept { handle_.reset(); }
 
  private:
   UniqueHandle handle_;

@@ -50,6 +50,7 @@ com::Ptr<IUnknown> CConnectionClientImpl::GetStreamConnection() {
 
 // Runs in the final release, when no method can be running.
 void CConnectionClientImpl::ReleaseAllStreams() noexcept {
+  if (std::exchange(released_, true)) return;
   if (events_) events_->Close();
   const std::string name = TraceName("ReleaseAllStreams");
   const CTraceScope trace(log_, name.c_str());

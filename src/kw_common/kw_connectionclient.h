@@ -39,6 +39,7 @@ class CConnectionClientImpl {
                         IDLogInterface* log);
   ~CConnectionClientImpl() = default;
 
+  // For the final release. A feature whose own final release calls it leaves nothing for the framework's.
   void ReleaseAllStreams() noexcept;
 
   // For streams of the feature's own. The host's event thread calls them, beside the feature's methods.
@@ -77,4 +78,5 @@ class CConnectionClientImpl {
   int turnDepth_ = 0;
   std::unique_ptr<Xev::Communication::CStream> defaultStream_;
   std::atomic<bool> dropPending_ = false;
+  bool released_ = false;
 };

@@ -43,3 +43,9 @@ std::optional<std::string> FormatMessageText(MessageSource source, HMODULE modul
 std::optional<std::string> SystemErrorText(DWORD error) {
   return Format(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, nullptr);
 }
+
+// No module means the image of the process.
+std::optional<std::string> HostOrSystemErrorText(DWORD error) {
+  return Format(static_cast<DWORD>(MessageSource::kModuleThenSystem) | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                error, 0, nullptr);
+}

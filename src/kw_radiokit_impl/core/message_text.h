@@ -19,3 +19,5 @@ std::optional<std::string> FormatMessageText(MessageSource source, HMODULE modul
 
 // The system's text for one of its own error codes.
 std::optional<std::string> SystemErrorText(DWORD error);
+// The same, unless the host process's own image has a text for the code.
+std::optional<std::string> HostOrSystemErrorText(DWORD error);

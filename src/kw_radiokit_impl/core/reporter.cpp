@@ -20,7 +20,7 @@ std::string Describe(HRESULT code, LANGID language, const char* library, const I
   // Only our own families have titles: the system would head E_OUTOFMEMORY with its text for success.
   const auto title = format(MessageSource::kModule, code & kFamilyMask);
   const auto text = format(MessageSource::kModuleThenSystem, code);
-  if (!text) return SystemErrorText(GetLastError()).value_or("Unable to get error message");
+  if (!text) return HostOrSystemErrorText(GetLastError()).value_or("Unable to get error message");
   return title ? *title + ": " + *text : *text;
 }
 

@@ -63,7 +63,7 @@ class CCallTest final
                                       ? DialIsa2(*this, type, digits, timeoutMs_)
                                       : DialCallServer(type, digits, com::Bstr::ViewOf(destinationSubaddress),
                                                        com::Bstr::ViewOf(originSubaddress));
-      HandOut(MakeCall(details, timeoutMs_, server), call);
+      HandOut(DialledCall(details, server), call);
     });
   }
 
@@ -104,6 +104,7 @@ class CCallTest final
   void FinalRelease() override {
     Trace("Unsubscribing from Indication Manager");
     IgnoreFailure([&] { StopIndications(); });
+    ReleaseAllStreams();
     queue_->Stop();
     eventThread_.Stop(kEventThreadStopMs);
   }
@@ -134,15 +135,28 @@ class CCallTest final
     return {.id = reply.GetCallId(), .type = type};
   }
 
-  com::Ptr<CCall> MakeCall(const CallDetails& details, long timeoutMs,
-                           ServerType server = ServerType::kCall) const {
-    const auto call = MakeBound<CCall>(GetSubsystemAccess());
-    if (server != ServerType::kCall) call->put_ServerType(server);
+  com::Ptr<CCall> NewCall() const { return MakeBound<CCall>(GetSubsystemAccess()); }
+
+  static void Describe(CCall& call, const CallDetails& details) {
+    call.put_Id(details.id);
+    call.put_Type(details.type);
+    call.put_Status(details.status);
+    call.put_Cause(details.cause);
+  }
+
+  com::Ptr<CCall> DialledCall(const CallDetails& details, ServerType server) const {
+    const auto call = NewCall();
+    call->put_Timeout(timeoutMs_);
+    if (server == ServerType::kCall) {
+      Describe(*call, details);
+      return call;
+    }
+    call->put_ServerType(server);
     call->put_Id(details.id);
-    call->put_Type(details.type);
     call->put_Status(details.status);
     call->put_Cause(details.cause);
-    call->put_Timeout(timeoutMs);
+    // The ISA2 server tells the type only of a call that it has created.
+    if (details.status == kStatusCreated) call->put_Type(details.type);
     return call;
   }
 
@@ -154,8 +168,14 @@ class CCallTest final
     }
     // Hosts rely on getting an ended call, with the cause, beside the failure.
     const FailedWait failure = FailedWait::Of(waited, "    Timeout. No incoming call detected");
-    HandOut(MakeCall({.cause = failure.cause}, timeoutMs_), call);
+    const auto ended = NewCall();
+    ended->put_Id(kNoId);
+    ended->put_Type(kUnknown);
+    ended->put_Status(kUnknown);
+    ended->put_Timeout(timeoutMs_);
+    HandOut(ended, call);
     Trace(failure.traceLine);
+    ended->put_Cause(failure.cause);
     Throw(failure.code);
   }
 
@@ -208,7 +228,9 @@ class CCallTest final
       return FireUnlessGoing(kCallStatusChangedEvent, {indication.call.id, indication.call.status});
     }
     Trace(kCallDetected);
-    const auto call = MakeCall(indication.call, indication.timeoutMs);
+    const auto call = NewCall();
+    Describe(*call, indication.call);
+    call->put_Timeout(indication.timeoutMs);
     StoreIncomingCall(call);
     FireUnlessGoing(kIncomingCallEvent, {static_cast<ICall*>(call.Get())});
   }

@@ -45,10 +45,30 @@ struct CorrectionBlock {
   void (*read)(FrameReader& fields, CEutranTxIqSelfTuningResult& result);
 };
 
+// A correction is fetched through its getter once it is made, as a host would, so that the log shows it.
+template <class T, class I>
+T& Fetched(T& made, CEutranTxIqSelfTuningResult& result,
+           HRESULT (STDMETHODCALLTYPE CEutranTxIqSelfTuningResult::*getter)(I**)) {
+  com::Ptr<I> fetched;
+  ThrowIfFailed((result.*getter)(fetched.Put()));
+  return made;
+}
+
+using Result = CEutranTxIqSelfTuningResult;
+
 constexpr CorrectionBlock kCorrectionBlocks[] = {
-    {0x0004, 16, [](auto& fields, auto& result) { ReadDcOffset(fields, result.CreateDcResult()); }},
-    {0x0005, 12, [](auto& fields, auto& result) { ReadCorrection(fields, result.CreateAmplitudeResult()); }},
-    {0x0006, 12, [](auto& fields, auto& result) { ReadCorrection(fields, result.CreatePhaseResult()); }},
+    {0x0004, 16,
+     [](auto& fields, auto& result) {
+       ReadDcOffset(fields, Fetched(result.CreateDcResult(), result, &Result::get_DcResult));
+     }},
+    {0x0005, 12,
+     [](auto& fields, auto& result) {
+       ReadCorrection(fields, Fetched(result.CreateAmplitudeResult(), result, &Result::get_AmplitudeResult));
+     }},
+    {0x0006, 12,
+     [](auto& fields, auto& result) {
+       ReadCorrection(fields, Fetched(result.CreatePhaseResult(), result, &Result::get_PhaseResult));
+     }},
 };
 
 // A sub-block of another id, length or result number is passed over.

@@ -100,8 +100,13 @@ class CModemControl final
     });
   }
 
+  // With the indication stream gone, no callback can signal the event any more.
   void FinalRelease() override {
-    Guarded("CModemControl::FinalRelease", [&] { UnsubscribeRfStateIndications(); });
+    Guarded("CModemControl::FinalRelease", [&] {
+      IgnoreFailure([&] { UnsubscribeRfStateIndications(); });
+      ReleaseAllStreams();
+      rfReady_.Close();
+    });
   }
 
   void InitStreams(IUnknown* streamConnection) override {

@@ -1,5 +1,6 @@
 #include "kw_radiokit_impl/core/reporter.h"
 
+#include "host_messages.h"
 #include "kw_radiokit_impl/core/frame_text.h"
 #include "kw_radiokit_impl/core/paths.h"
 #include "kw_radiokit_impl/core/registry.h"
@@ -27,9 +28,14 @@ TEST(ReporterTest, CodeWithoutATitleOrWithoutATextStillGetsADescription) {
   EXPECT_THAT(ErrorDescription(), testing::StartsWith("The phone refused"));
   ReportError(E_OUTOFMEMORY);
   EXPECT_THAT(ErrorDescription(), testing::Not(HasSubstr(": ")));
+}
+
+TEST(ReporterTest, MissingTextIsTheLastErrorsTextFromTheHostsImageFirst) {
+  // What the search for the missing text leaves behind; the system's table has a text for it too.
+  static_assert(kHostTextForMissingMessage == ERROR_MR_MID_NOT_FOUND);
   for (const char* library : {"C:\\no such library.dll", GetComponentMessageDllPath().c_str()}) {
-    EXPECT_HR(FormatAndSetErrorInfo(0x8405FFFF, 0, library, {}, nullptr), 0x8405FFFF);
-    EXPECT_THAT(ErrorDescription(), testing::AllOf(testing::Not(""), testing::Not(EndsWith("\n"))));
+    EXPECT_HR(FormatAndSetErrorInfo(0x8405FFFF, 0, library, {"not used"}, nullptr), 0x8405FFFF);
+    EXPECT_EQ(ErrorDescription(), "The host has no message %1 either.") << library;
   }
 }
 

@@ -7,9 +7,12 @@ namespace {
 using namespace support;
 using sim::HostCall;
 using sim::U8;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr DISPID kIncomingCall = 1, kCallStatusChanged = 2;
 constexpr HRESULT kNoCall = 0x8405010C;
+constexpr char kNoCallLine[] = "    Timeout. No incoming call detected";
 
 std::string Coming(int id) { return "01 03:" + U8(id) + "01  07 04 02 00"; }
 std::string Status(int id, int status) {
@@ -44,9 +47,13 @@ class CallTestTest : public CallFixture {
 
 TEST_F(CallTestTest, DialsThroughTheCallServer) {
   phone.Expect("01 01: 00 02  07 04 01 00  03 0C 11 00 00 03 0031 0032 0033").Reply("01 02: 0A 00");
+  host.ClearLog();
   ASSERT_OK(Dial(1, L"+123"));
   EXPECT_EQ(Get(call, &ICall::get_Id), 2);
   EXPECT_THAT(call, HasTypeStatusCause(1, -1, -1));
+  EXPECT_THAT(CallSetUp({"   call-type:  1"}),
+              ElementsAre("   call-type:  1", "> CCall::put_Timeout", "> CCall::put_Id", "> CCall::put_Type",
+                          "> CCall::put_Status", "> CCall::put_Cause"));
 
   phone
       .Expect(
@@ -123,10 +130,14 @@ TEST_F(CallTestTest, OnlyTheNewestCallIsStoredAndOnlyARingingOneIsGiven) {
   }
 
   Ring(1);
+  host.ClearLog();
   EXPECT_HR(feature->WaitForIncomingCall(call.Put()), kNoCall) << "no status yet";
-  EXPECT_THAT(ErrorDescription(), testing::HasSubstr("time-out"));
+  EXPECT_THAT(ErrorDescription(), HasSubstr("time-out"));
   EXPECT_THAT(call, HasTypeStatusCause(-1, -1, 2));
   EXPECT_TRUE(HasEnded(call));
+  EXPECT_THAT(CallSetUp({kNoCallLine}),
+              ElementsAre("> CCall::put_Id", "> CCall::put_Type", "> CCall::put_Status",
+                          "> CCall::put_Timeout", kNoCallLine, "> CCall::put_Cause"));
 }
 
 TEST_F(CallTestTest, EventThreadSurvivesAFailingRecord) {
@@ -168,6 +179,19 @@ TEST_F(CallTestTest, LastReleaseDoesNotWaitForARunningSink) {
   released.wait();
   EXPECT_EQ(events.Events().size(), 1u);
   EXPECT_OK(call->WaitForAnswer()) << "the call lives on";
+}
+
+TEST_F(CallTestTest, FinalReleaseStopsTheEventThreadLast) {
+  DialCall3();
+  events.Unadvise();
+  host.ClearLog();
+  feature.Reset();
+  auto trail = host.LogTrail();
+  std::erase(trail, "> CCallTest::FireEvents");  // the event thread may only now have begun
+  EXPECT_THAT(trail, ElementsAre("Unsubscribing from Indication Manager",
+                                 "> CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
+                                 "< CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
+                                 "< CCallTest::FireEvents", "Destroying object class CCallTest"));
 }
 
 TEST_F(CallTestTest, MayBeReleasedWhileCallsPourIn) {

@@ -44,6 +44,15 @@ class CallFixture : public FeatureTest {
     Require(Dial(1, L"1"), "dialling");
   }
 
+  // The entries to the setters of call objects since the log was cleared, and the given texts among them.
+  std::vector<std::string> CallSetUp(std::initializer_list<std::string_view> texts = {}) const {
+    auto trail = host.LogTrail({sim::LogRecord::kEntry, sim::LogRecord::kText});
+    std::erase_if(trail, [&](const std::string& line) {
+      return !line.starts_with("> CCall::put_") && std::find(texts.begin(), texts.end(), line) == texts.end();
+    });
+    return trail;
+  }
+
   com::Ptr<ICallTest> feature = Create<ICallTest, CallTest>();
   com::Ptr<ICall> call;
 };

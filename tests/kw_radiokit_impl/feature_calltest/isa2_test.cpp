@@ -4,6 +4,7 @@ namespace {
 
 using namespace support;
 using sim::U8;
+using testing::ElementsAre;
 
 constexpr char kRelease[] = "01 08: FC 85";
 constexpr HRESULT kNotWithIsa2 = 0x84050115;
@@ -25,9 +26,12 @@ class Isa2Test : public CallFixture {
 TEST_F(Isa2Test, DialsTheNumberAsGivenWithinItsOwnTimeout) {
   feature->put_Timeout(1234);
   phone.Expect("01 01: 03 002B 0031 20AC 01 00").Reply("01 03: 0A 01");
+  host.ClearLog();
   ASSERT_OK(Dial(2, L"+1\u20AC", L"ignored", L"ignored"));
   EXPECT_EQ(Get(call, &ICall::get_Id), 2);
   EXPECT_THAT(call, HasTypeStatusCause(2, 1, 0));
+  EXPECT_THAT(CallSetUp(), ElementsAre("> CCall::put_Timeout", "> CCall::put_ServerType", "> CCall::put_Id",
+                                       "> CCall::put_Status", "> CCall::put_Cause", "> CCall::put_Type"));
 
   phone.Expect("01 01: FF 0031*255 05 00");
   EXPECT_HR(Dial(1, std::wstring(255, L'1')), sim::kTimedOut);
@@ -63,10 +67,14 @@ TEST_F(Isa2Test, FailedDialCarriesItsCause) {
       {{168, 170}, 30},      {{169}, 32},      {{171}, 5},  {{0, 109}, -1}};
   for (const auto& [values, cause] : kCases) {
     for (const int value : values) {
+      host.ClearLog();
       ASSERT_OK(DialWithReply("01 04: 01 05" + U8(value)));
       EXPECT_THAT(call, HasTypeStatusCause(-1, 15, cause)) << value;
     }
   }
+  EXPECT_THAT(CallSetUp(), ElementsAre("> CCall::put_Timeout", "> CCall::put_ServerType", "> CCall::put_Id",
+                                       "> CCall::put_Status", "> CCall::put_Cause"))
+      << "a failed call has no type";
 }
 
 TEST_F(Isa2Test, UnusableDialReplyGivesNoCall) {

@@ -50,7 +50,19 @@ TEST_F(EutranTxIqTest, SortsCorrectionsIntoTwoResultsAndPassesOverTheRest) {
           "EC 04: FF 07  0004 0010 02 05 FFFF 0001 8000 7FFF 0000"
           " 0009 0004  0004 000C 01 00*7  0006 000C 03 00*7  0006 000C 00 00*7"
           " 0005 000C 01 F0 0001 0002 FFFD  0006 000C 02 07 0004 0005 0006");
+  host.ClearLog();
   ASSERT_OK(Tune());
+  // Each correction is fetched as soon as it is made.
+  auto trail = host.LogTrail({sim::LogRecord::kEntry, sim::LogRecord::kExit});
+  std::erase_if(trail, [](const std::string& line) { return line.ends_with("::InitDefaultStream"); });
+  EXPECT_THAT(trail, ElementsAre("> Xev::Communication::CStream::Send", "< Xev::Communication::CStream::Send",
+                                 "> Xev::Communication::CStream::Wait", "< Xev::Communication::CStream::Wait",
+                                 "> CEutranTxIqSelfTuningResult::get_DcResult",
+                                 "< CEutranTxIqSelfTuningResult::get_DcResult",
+                                 "> CEutranTxIqSelfTuningResult::get_AmplitudeResult",
+                                 "< CEutranTxIqSelfTuningResult::get_AmplitudeResult",
+                                 "> CEutranTxIqSelfTuningResult::get_PhaseResult",
+                                 "< CEutranTxIqSelfTuningResult::get_PhaseResult"));
   const auto items = ItemsOf(results);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_THAT(Properties(items[0]), ElementsAre(1));
@@ -64,8 +76,6 @@ TEST_F(EutranTxIqTest, SortsCorrectionsIntoTwoResultsAndPassesOverTheRest) {
   auto* stale = reinterpret_cast<ITxIqSelfTuningResult*>(this);
   EXPECT_OK(items[0]->get_PhaseResult(&stale));
   EXPECT_EQ(stale, nullptr);
-  EXPECT_THAT(host.LogTexts(sim::LogRecord::kExit),
-              testing::Contains("CEutranTxIqSelfTuningResult::get_PhaseResult"));
 }
 
 TEST_F(EutranTxIqTest, AnUnusableReplyLeavesAnEmptyCollection) {

@@ -56,12 +56,21 @@ TEST_F(ModemControlTest, ListensFromBindingToRelease) {
   ASSERT_EQ(phone.Sent().size(), 1u);
   EXPECT_EQ(phone.Sent()[0].Body(), sim::Hex("01 00000000 C2"));
 
+  EXPECT_THAT(host.LogTexts(sim::LogRecord::kExit),
+              IsSupersetOf({"CModemControl::OnFeatureInitialize", "CModemControl::InitStreams"}));
+
   phone.Expect(kUnsubscribe).To(kSubscriptionDevice).FailSend(E_FAIL);
+  host.ClearLog();
   feature.Reset();
   EXPECT_EQ(phone.OpenRegistrations(), 0u);
-  EXPECT_THAT(host.LogTexts(sim::LogRecord::kExit),
-              IsSupersetOf({"CModemControl::OnFeatureInitialize", "CModemControl::InitStreams",
-                            "CModemControl::FinalRelease", "CModemControl::ReleaseStreams"}));
+  // The failed unsubscription is dropped; the streams go inside the final release's records, once.
+  EXPECT_THAT(host.LogTrail({sim::LogRecord::kEntry, sim::LogRecord::kExit}),
+              ElementsAre("> CModemControl::FinalRelease", "> Xev::Communication::CStream::Send",
+                          "< Xev::Communication::CStream::Send",
+                          "> CConnectionClientImpl<class CModemControl>::ReleaseAllStreams",
+                          "> CModemControl::ReleaseStreams", "< CModemControl::ReleaseStreams",
+                          "< CConnectionClientImpl<class CModemControl>::ReleaseAllStreams",
+                          "< CModemControl::FinalRelease"));
 }
 
 TEST_F(ModemControlTest, SetsTheStateAndWaitsUntilReady) {
