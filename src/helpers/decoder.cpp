@@ -51,7 +51,9 @@ void CDecoder::CheckFrameHeader(uint8_t resource) {
 // The one place that touches the data.
 uint8_t CDecoder::ReadU8() {
   if (position_ >= data_.size()) ThrowError(OriginText(kPath), kEndOfData, {name_});
-  return data_[position_++];
+  const uint8_t byte = data_[position_++];
+  fieldsEnd_ = position_;
+  return byte;
 }
 
 uint32_t CDecoder::Read(ByteOrder order, unsigned width) {
@@ -110,6 +112,11 @@ void CDecoder::SkipBytes(size_t count) { position_ += std::min(count, GetUnread(
 
 void CDecoder::Align(unsigned bits) { SkipBytes(PaddingSize(position_, bits)); }
 
+void CDecoder::SkipDecoded(size_t count) {
+  SkipBytes(count);
+  fieldsEnd_ = position_;
+}
+
 size_t CDecoder::GetRemaining() const {
   if (mode_ != CodingMode::kSubBlock) return GetUnread().size();
   return position_ < limit_ ? limit_ - position_ : 0;
@@ -142,6 +149,7 @@ void CDecoder::ReadFixedString(ByteOrder order, CharacterType type, std::u16stri
   while (position_ < end) {
     if (!ReadCharacter(order, type, text)) {
       position_ = static_cast<size_t>(std::min<uint64_t>(end, data_.size()));
+      fieldsEnd_ = position_;  // the rest of the count belongs to the string
       return;
     }
   }
@@ -150,6 +158,7 @@ void CDecoder::ReadFixedString(ByteOrder order, CharacterType type, std::u16stri
 size_t CDecoder::Finish() {
   if (mode_ != CodingMode::kSubBlock) return position_;
   if (position_ > limit_) ThrowError(OriginText(kPath), kBadSubBlockEnd, {name_});
+  position_ = fieldsEnd_;
   while (position_ < limit_) {
     if (ReadU8() != 0) ThrowError(OriginText(kPath), kBadSubBlockEnd, {name_});
   }

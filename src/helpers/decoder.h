@@ -49,10 +49,13 @@ class CDecoder {
   // Reads the length field that tells where a sub-block ends.
   void ReadLength(ByteOrder order, unsigned width);
 
-  // These stop at the end of the data and do not look at what they pass.
+  // Fill: these stop at the end of the data and do not look at what they pass. Fill after the last
+  // field of a sub-block is left for Finish to check.
   void Skip(unsigned bits);
   void SkipBytes(size_t count);
   void Align(unsigned bits);
+  // Moves past the bytes of a field that another decoder has read, such as a nested sub-block.
+  void SkipDecoded(size_t count);
 
   // The bytes left of a sub-block's length, or else of the data.
   size_t GetRemaining() const;
@@ -67,7 +70,8 @@ class CDecoder {
     return value / divisor + (value % divisor != 0);
   }
 
-  // Returns the number of bytes consumed. A sub-block must hold only zeros from here to its length.
+  // Returns the number of bytes consumed. A sub-block must hold only zeros from its last field to its
+  // length, fill that its layout names included.
   size_t Finish();
 
  private:
@@ -82,6 +86,7 @@ class CDecoder {
   uint32_t bitWord_ = 0;
   ByteView data_;
   size_t position_ = 0;
+  size_t fieldsEnd_ = 0;  // where the last field read ends: fill skipped after it does not move it
   size_t limit_ = 0;
 };
 

@@ -151,7 +151,7 @@ void ReadFields(CIsiObject& object, CDecoder& decoder) {
 
 void ReadElement(CElementBase& element, CDecoder& decoder) {
   element.AdoptVersion(decoder.GetVersion());
-  decoder.SkipBytes(element.Decode(decoder.GetUnread()));
+  decoder.SkipDecoded(element.Decode(decoder.GetUnread()));
 }
 
 void ReadEmbedded(Embedded embedded, CDecoder& decoder) {

@@ -41,7 +41,8 @@ class CFieldVisitor {
   // Two fields in one byte; each keeps its low four bits.
   void Nibbles(auto& high, auto& low) { OnNibbles(Value(high), Value(low)); }
 
-  // Zeros when written, ignored when read.
+  // Zeros when written. When read, fill between two fields is ignored; fill after the last field of a
+  // sub-block must be zero.
   void Fill(unsigned bytes) { OnFill(bytes); }
   void FillToAlignment() { OnAlign(); }
 

@@ -78,6 +78,14 @@ TEST(Decoder, HoldsASubBlockToItsLength) {
     std::u16string text;
     return readHeader(d), d.ReadString(kBig, k8Bit, text), text.size();
   };
+  const auto filled = [=](CDecoder& d) {
+    readHeader(d), d.ReadU16(kBig), d.ReadU8(), d.ReadU8(), d.ReadU8();
+    return d.Skip(8), d.Finish();
+  };
+  const auto aligned = [=](CDecoder& d) { return readHeader(d), d.ReadU8(), d.Align(32), d.Finish(); };
+  const auto filledFirst = [=](CDecoder& d) {
+    return readHeader(d), d.Skip(16), d.ReadU32(kBig), d.Finish();
+  };
   Check(CodingMode::kSubBlock, {
                                    {"05 08 12 34 01 02 00 00 FF", finish, "8"},
                                    {"05 08 12 34 01 02 00 01", finish, "84030012 name"},
@@ -87,6 +95,11 @@ TEST(Decoder, HoldsASubBlockToItsLength) {
                                    {"05 08 12 34 01 02 00 00 FF", remaining, "2"},
                                    {"05 04 12 34 01 02 00 00", remaining, "0"},
                                    {"05 04 41 42 43 44", textSize, "2"},
+                                   {"05 08 12 34 01 02 03 00", filled, "8"},
+                                   {"05 08 12 34 01 02 03 01", filled, "84030012 name"},
+                                   {"05 04 01 00", aligned, "4"},
+                                   {"05 04 01 80", aligned, "84030012 name"},
+                                   {"05 08 FF FF 01 02 03 04", filledFirst, "8"},
                                });
 }
 

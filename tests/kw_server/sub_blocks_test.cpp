@@ -106,11 +106,26 @@ TEST_F(SubBlocks, OtherServers) {
   });
 }
 
-TEST_F(SubBlocks, OnlyBytesBeyondTheDeclaredFillMustBeZero) {
-  EXPECT_EQ(DecodeError<Call::CStatus>("0A 04 08 FF"), "");
-  EXPECT_EQ(DecodeError<Call::COriginSubaddress>("02 04 00 FF"), "");
-  EXPECT_EQ(DecodeError<Call::CMode>("07 08 01 00 00 00 00 00"), "");
-  EXPECT_EQ(DecodeError<Call::CMode>("07 08 01 00 00 00 00 01"), "84030012 Call::CMode::Decode()");
+TEST_F(SubBlocks, EverythingAfterTheLastFieldMustBeZero) {
+  using namespace CommonDspTest;
+  const struct {
+    std::string (*decode)(const std::string&);
+    std::string bytes;
+    std::string outcome;
+  } cases[] = {
+      {DecodeError<Call::CStatus>, "0A 04 08 FF", "84030012 Call::CStatus::Decode()"},
+      {DecodeError<Call::COriginSubaddress>, "02 04 00 FF", "84030012 Call::COriginSubaddress::Decode()"},
+      {DecodeError<Call::CMode>, "07 08 01 00 00 00 00 01", "84030012 Call::CMode::Decode()"},
+      {DecodeError<CCTestSbTevlaIqFilterResult_000_010>, "00 07 00 0C 01 02 00 04 00 06 00 01",
+       "84030012 CommonDspTest::CCTestSbTevlaIqFilterResult_000_010::Decode()"},
+      {DecodeError<CCTestSbPaInfo_000_001>, "00 00 00 10 00 03 00 02 00 05 41 42 00 00 00 FF",
+       "84030012 CommonDspTest::CCTestSbPaInfo_000_001::Decode()"},
+      {DecodeError<Perm::CSbPmData>, "00 00 00 00 00 00 00 10 00 00 00 01 07 00 01 00",
+       "84030012 Perm::CSbPmData::Decode()"},
+      // Fill between two fields is not looked at.
+      {DecodeError<Perm::CSbPmData>, "00 FF FF FF 00 00 00 10 00 00 00 01 07 00 00 00", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.decode(c.bytes), c.outcome) << c.bytes;
 }
 
 TEST_F(SubBlocks, AVendorNameNeverRunsIntoTheNextSubBlock) {
