@@ -1,5 +1,7 @@
 #include "sim/host.h"
 
+#include <cstdio>
+
 #include "com/safe_array.h"
 #include "com/variant.h"
 #include "sim/another_thread.h"
@@ -104,6 +106,25 @@ std::vector<HRESULT> Host::LoggedErrors() const {
     if (record.kind == LogRecord::kError) codes.push_back(record.code);
   }
   return codes;
+}
+
+std::vector<std::string> Host::LogOutline() const {
+  std::vector<std::string> lines;
+  for (const LogRecord& record : Log()) {
+    switch (record.kind) {
+      case LogRecord::kEntry: lines.push_back("> " + record.text); break;
+      case LogRecord::kExit: lines.push_back("< " + record.text); break;
+      case LogRecord::kError: {
+        char code[9];
+        std::snprintf(code, sizeof code, "%08lX", static_cast<unsigned long>(record.code));
+        lines.push_back(std::string("! ") + code);
+        break;
+      }
+      case LogRecord::kData: lines.push_back(record.direction == 2 ? "sent" : "received"); break;
+      default: lines.push_back(record.text);
+    }
+  }
+  return lines;
 }
 
 void Host::ClearLog() {

@@ -109,6 +109,9 @@ class Host final : public StandIn<HostCall> {
   std::vector<LogRecord> Log() const { return Locked(log_); }
   std::vector<std::string> LogTexts(LogRecord::Kind kind) const;
   std::vector<HRESULT> LoggedErrors() const;
+  // One line a record: "> F" and "< F" for a function's entry and exit, "! 8405167D" for an error, "sent"
+  // and "received" for a frame, and the text of any other.
+  std::vector<std::string> LogOutline() const;
   void ClearLog();
 
   // Misuse so far, and the references and sinks that the host has not had back.
