@@ -124,7 +124,7 @@ std::vector<std::string> Host::LogTrail(std::initializer_list<LogRecord::Kind> k
       case LogRecord::kEntry: trail.push_back("> " + record.text); break;
       case LogRecord::kExit: trail.push_back("< " + record.text); break;
       case LogRecord::kValues: trail.push_back("values"); break;
-      case LogRecord::kData: trail.push_back("data"); break;
+      case LogRecord::kData: trail.push_back(record.direction == 2 ? "sent" : "received"); break;
     }
   }
   return trail;

@@ -111,7 +111,8 @@ class Host final : public StandIn<HostCall> {
   std::vector<std::string> LogTexts(LogRecord::Kind kind) const;
   std::vector<HRESULT> LoggedErrors() const;
   // The records of the kinds as the log reads top to bottom: "> F" and "< F" for the entry to and exit
-  // from F, a text as it stands, "error 0x..." for an error, and "values" or "data" for the others.
+  // from F, a text as it stands, "error 0x..." for an error, "sent" or "received" for a frame, and "values"
+  // for a record of values.
   std::vector<std::string> LogTrail(std::initializer_list<LogRecord::Kind> kinds = {
                                         LogRecord::kText, LogRecord::kError, LogRecord::kEntry,
                                         LogRecord::kExit, LogRecord::kValues, LogRecord::kData}) const;

@@ -26,6 +26,11 @@ class CErrorHandler {
     return ::Guarded(Log(), traceName, body);
   }
   HRESULT Guarded(GuardedBody body) const noexcept { return Guarded(nullptr, body); }
+  // An operation inside a barrier, whose failures are reported within its trace records.
+  template <class Body>
+  decltype(auto) Traced(const char* traceName, const Body& body) const {
+    return ::Traced(Log(), traceName, body);
+  }
 
   // For a failure that is returned; one that is thrown is reported by the barrier.
   HRESULT Error(HRESULT code, const Inserts& inserts = {}) const noexcept {

@@ -78,13 +78,13 @@ com::Ptr<IUnknown> CConnectionClientImpl::Connect() {
 }
 
 CStream& CConnectionClientImpl::InitDefaultStream() {
-  const std::string name = TraceName("InitDefaultStream");
-  const CTraceScope trace(log_, name.c_str());
-  // A drop asked for from now on may concern a stream on the old connection: the turn's end carries it out.
-  dropPending_ = false;
-  defaultStream_ = std::make_unique<CStream>(GetStreamConnection().Get(), Widen(typeName_).c_str(),
-                                             kReceiveBufferSize, log_);
-  return *defaultStream_;
+  return Traced(log_, TraceName("InitDefaultStream").c_str(), [&]() -> CStream& {
+    // A drop asked for from now on may concern a stream on the old connection: the turn's end carries it out.
+    dropPending_ = false;
+    defaultStream_ = std::make_unique<CStream>(GetStreamConnection().Get(), Widen(typeName_).c_str(),
+                                               kReceiveBufferSize, log_);
+    return *defaultStream_;
+  });
 }
 
 void CConnectionClientImpl::DropDefaultStream() {

@@ -65,8 +65,8 @@ void CStream::DoProvidedStreamConnectionConstruct(IStreamConnectionProvider& pro
 
 void CStream::DoReservedStreamConnectionConstruct(IReservedStreamConnection& reserved,
                                                   const wchar_t* clientName) {
-  const CTraceScope trace(log_, "Xev::Communication::CStream::DoReservedStreamConnectionConstruct");
-  Register(std::make_unique<CZtlinkDll>(log_), &reserved, clientName);
+  Traced(log_, "Xev::Communication::CStream::DoReservedStreamConnectionConstruct",
+         [&] { Register(std::make_unique<CZtlinkDll>(log_), &reserved, clientName); });
 }
 
 void CStream::DoStreamConnectionConstruct(IUnknown* connection, const wchar_t* clientName) {
@@ -94,14 +94,8 @@ HRESULT CStream::Wait(CMessageInterface& reply) noexcept {
 HRESULT CStream::SendAndWait(CMessageInterface& request, CMessageInterface& reply) noexcept {
   return Transfer(nullptr, [&] {
     ClearBufferHeld();
-    {
-      const CTraceScope trace(log_, kSendTrace);
-      SendHeld(request, nullptr);
-    }
-    {
-      const CTraceScope trace(log_, kWaitTrace);
-      WaitHeld(reply);
-    }
+    Step(kSendTrace, [&] { SendHeld(request, nullptr); });
+    Step(kWaitTrace, [&] { WaitHeld(reply); });
     if (reply_ != request_) ThrowIfFailed(ReportStreamError(log_, kReplyMismatch));
   });
 }
@@ -171,16 +165,24 @@ HRESULT CStream::SetOnReceivedCallBack(CStreamCallback* callback) noexcept {
   });
 }
 
-// The stream's barrier. It also knows the ISI library's exception, which messages raise as they are coded.
 HRESULT CStream::Transfer(const char* traceName, GuardedBody body) noexcept {
-  return Guarded(log_, traceName, [&]() -> HRESULT {
-    try {
-      body();
-      return kStreamOk;
-    } catch (const ServerApi::CException& exception) {
-      return ReportServerApiException(log_, exception);
-    }
+  return Guarded(log_, traceName, [&] {
+    Coded(body);
+    return kStreamOk;
   });
+}
+
+void CStream::Step(const char* traceName, GuardedBody body) {
+  Traced(log_, traceName, [&] { Coded(body); });
+}
+
+// The ISI library's exception, which messages raise as they are coded, is the stream's to report.
+void CStream::Coded(GuardedBody body) {
+  try {
+    body();
+  } catch (const ServerApi::CException& exception) {
+    Throw(Bare(ReportServerApiException(log_, exception)));
+  }
 }
 
 void CStream::Address(Bytes& frame, int32_t messageType) {

@@ -70,8 +70,10 @@ class CStream {
   void DoStreamConnectionConstruct(IUnknown* connection, const wchar_t* clientName);
   void Register(std::unique_ptr<CTransportDll> transport, IUnknown* connection, const wchar_t* clientName);
 
-  // The barrier. The ...Held steps are for a caller inside it.
+  // The barrier. The ...Held steps are for a caller inside it, and Step traces one of them there.
   HRESULT Transfer(const char* traceName, GuardedBody body) noexcept;
+  void Step(const char* traceName, GuardedBody body);
+  void Coded(GuardedBody body);
   void SendHeld(CMessageInterface& request, DWORD* word);
   void WaitHeld(CMessageInterface& reply);
   void ClearBufferHeld();

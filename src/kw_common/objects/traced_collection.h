@@ -17,7 +17,6 @@ class TracedCollection
 
   // Adds a result of ours.
   void AppendAs(const char* traceName, const com::Ptr<IItem>& item) {
-    const CTraceScope trace(this->Log(), traceName);
-    this->Append(item);
+    this->Traced(traceName, [&] { this->Append(item); });
   }
 };

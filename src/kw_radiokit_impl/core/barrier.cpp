@@ -16,10 +16,21 @@ HRESULT ReportWithWhat(IDLogInterface* log, HRESULT code, const std::exception& 
   return ReportFrameworkError(log, code, inserts);
 }
 
+// Where a check was made; other exceptions know no place.
+std::string OriginOf(const std::exception& exception) noexcept {
+  std::string origin;
+  if (const auto* own = dynamic_cast<const Xev::CException*>(&exception)) {
+    IgnoreFailure([&] { origin = own->GetText(); });
+  }
+  return origin;
+}
+
 }  // namespace
 
 HRESULT HResultFromException(IDLogInterface* log, const std::exception& exception) noexcept {
   if (const auto* handled = dynamic_cast<const Xev::CHrException*>(&exception)) return handled->GetHResult();
+  if (const auto* reported = dynamic_cast<const Xev::CHrReportedException*>(&exception))
+    return reported->GetHResult();
   if (const auto* unhandled = dynamic_cast<const Xev::CHrUnhandledException*>(&exception)) {
     const HRESULT code = unhandled->GetHResult();
     return (IsFrameworkCode(code) ? ReportFrameworkError : ReportComponentError)(log, code,
@@ -46,6 +57,25 @@ HRESULT Guarded(IDLogInterface* log, const char* traceName, GuardedBody body) no
     return HResultFromException(log, exception);
   } catch (...) {
     return ReportUnknownException(log);
+  }
+}
+
+void TracedCall(IDLogInterface* log, const char* traceName, GuardedBody body) {
+  const CTraceScope trace(log, traceName);
+  if (!log || !log->IsAttached()) {
+    body();
+    return;
+  }
+  try {
+    body();
+  } catch (const Xev::CHrException&) {
+    throw;
+  } catch (const Xev::CHrReportedException&) {
+    throw;
+  } catch (const std::exception& exception) {
+    throw Xev::CHrReportedException(OriginOf(exception), HResultFromException(log, exception));
+  } catch (...) {
+    throw Xev::CHrReportedException({}, ReportUnknownException(log));
   }
 }
 

@@ -45,6 +45,29 @@ HRESULT Guarded(IDLogInterface* log, const char* traceName, GuardedBody body) no
 // The barrier of an object that has no log.
 inline HRESULT Guarded(GuardedBody body) noexcept { return Guarded(nullptr, nullptr, body); }
 
+void TracedCall(IDLogInterface* log, const char* traceName, GuardedBody body);
+
+// An operation inside a barrier: runs `body` between the trace records of `traceName` and gives what it
+// returns. A failure that has had no report yet is reported to `log` before the exit record, so that the
+// error record lies inside the trace of the operation that found it, and leaves as
+// Xev::CHrReportedException, which no barrier reports again. Without a log to read it, the report is left
+// to the caller's barrier.
+template <class Body>
+std::invoke_result_t<const Body&> Traced(IDLogInterface* log, const char* traceName, const Body& body) {
+  using Result = std::invoke_result_t<const Body&>;
+  if constexpr (std::is_void_v<Result>) {
+    TracedCall(log, traceName, [&] { body(); });
+  } else if constexpr (std::is_reference_v<Result>) {
+    std::remove_reference_t<Result>* result = nullptr;
+    TracedCall(log, traceName, [&] { result = &body(); });
+    return *result;
+  } else {
+    std::optional<Result> result;
+    TracedCall(log, traceName, [&] { result.emplace(body()); });
+    return std::move(*result);
+  }
+}
+
 // Runs `body` and drops whatever it throws, reporting nothing.
 void IgnoreFailure(GuardedBody body) noexcept;
 

@@ -64,4 +64,16 @@ class CHrUnhandledException : public CException {
   Inserts inserts_;
 };
 
+// A failure that the operation which found it has reported already, inside its own trace records. Barriers
+// pass its code on; unlike a callee's failure, it is no Xev::CHrException, so CatchFailure leaves it alone.
+class CHrReportedException : public CException {
+ public:
+  CHrReportedException(std::string origin, HRESULT code) : CException(std::move(origin)), code_(code) {}
+
+  HRESULT GetHResult() const { return code_; }
+
+ private:
+  HRESULT code_;
+};
+
 }  // namespace Xev

@@ -56,6 +56,7 @@ void WriteLog(IDLogInterface* log, LogLevel level, const auto& makeEntry) noexce
 }
 
 // Writes a function's entry record now and its exit record at the end of the scope; without a name, neither.
+// A step whose body can fail runs in Traced instead, so that its failure is recorded between the two.
 class CTraceScope {
  public:
   // Inline, so that a scope without a reader costs no call.

@@ -40,8 +40,7 @@ class CAntennaMeasurementResults final
                              CProductApiFeatureLite<CAntennaMeasurementResults>> {
  public:
   void Add(const com::Ptr<IAntennaMeasurementResult>& result) {
-    const CTraceScope trace(Log(), "CAntennaMeasurementResults::Add");
-    Append(result);
+    Traced("CAntennaMeasurementResults::Add", [&] { Append(result); });
   }
 };
 

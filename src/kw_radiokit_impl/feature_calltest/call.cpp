@@ -49,20 +49,21 @@ STDMETHODIMP CCall::RejectIncomingCall() {
 }
 
 void CCall::ReleaseCallWithCause(long cause) {
-  const CTraceScope trace(Log(), "CCall::ReleaseCall");
-  const State call = Snapshot();
-  if (call.serverType == ServerType::kIsa2) return End(ReleaseCallIsa2(*this));
-  RequireLive();
-  Call::CReleaseReq request(call.id, ReleaseCause(cause));
-  Call::CReleaseResp reply;
-  Trace("Releasing call...");
-  Trace("    ID: ", call.id);
-  Trace("    Cause: ", cause);
-  Exchange(request, reply);
-  const long replied = reply.GetCause(0).GetCause();
-  End(replied);
-  ThrowIfFalse(replied == cause, GetReleaseError[replied]);
-  Trace("Call released.");
+  Traced("CCall::ReleaseCall", [&] {
+    const State call = Snapshot();
+    if (call.serverType == ServerType::kIsa2) return End(ReleaseCallIsa2(*this));
+    RequireLive();
+    Call::CReleaseReq request(call.id, ReleaseCause(cause));
+    Call::CReleaseResp reply;
+    Trace("Releasing call...");
+    Trace("    ID: ", call.id);
+    Trace("    Cause: ", cause);
+    Exchange(request, reply);
+    const long replied = reply.GetCause(0).GetCause();
+    End(replied);
+    ThrowIfFalse(replied == cause, GetReleaseError[replied]);
+    Trace("Call released.");
+  });
 }
 
 void CCall::End(long cause) {

@@ -49,51 +49,41 @@ const char* StatusName(uint32_t status) {
 
 }  // namespace
 
-// Traces an operation under a name that tells which feature it works for.
-class CPermanentMemory::Trace {
- public:
-  Trace(const CPhoneClient& feature, const char* operation)
-      : name_("CPermanentMemory<" + feature.TypeName() + ">::" + operation),
-        scope_(feature.Log(), name_.c_str()) {}
-
- private:
-  const std::string name_;
-  const CTraceScope scope_;
-};
-
 CPermanentMemory::CPermanentMemory(CPhoneClient& feature, uint32_t index) : feature_(feature) {
   SetGroupID(kRfGroup);
   SetIndex(index);
   SetOffset(0);
 }
 
+std::string CPermanentMemory::TraceName(const char* operation) const {
+  return "CPermanentMemory<" + feature_.TypeName() + ">::" + operation;
+}
+
 void CPermanentMemory::SetGroupID(uint32_t group) {
-  const Trace trace(feature_, __func__);
-  group_ = group;
+  Traced(__func__, [&] { group_ = group; });
 }
 
 void CPermanentMemory::SetIndex(uint32_t index) {
-  const Trace trace(feature_, __func__);
-  index_ = index;
+  Traced(__func__, [&] { index_ = index; });
 }
 
 void CPermanentMemory::SetOffset(uint32_t offset) {
-  const Trace trace(feature_, __func__);
-  offset_ = offset;
+  Traced(__func__, [&] { offset_ = offset; });
 }
 
 Bytes CPermanentMemory::ReadRecord(uint32_t size) {
-  const Trace trace(feature_, __func__);
-  CPmRecordReadReq request(group_, index_, offset_, size);
-  CPmRecordReadResp reply;
-  feature_.Exchange(request, reply);
-  status_ = reply.GetStatus();
-  if (status_ != kPmmOk || reply.GetSbPmDataCount() != 1)
-    Fail(feature_.Log(), kReadFailed, GetPmmStatusAsString());
-  const CSbPmData& data = reply.GetSbPmData(0);
-  Bytes record(data.GetDataCount());
-  for (size_t i = 0; i < record.size(); ++i) record[i] = data.GetData(i);
-  return record;
+  return Traced(__func__, [&] {
+    CPmRecordReadReq request(group_, index_, offset_, size);
+    CPmRecordReadResp reply;
+    feature_.Exchange(request, reply);
+    status_ = reply.GetStatus();
+    if (status_ != kPmmOk || reply.GetSbPmDataCount() != 1)
+      Fail(feature_.Log(), kReadFailed, GetPmmStatusAsString());
+    const CSbPmData& data = reply.GetSbPmData(0);
+    Bytes record(data.GetDataCount());
+    for (size_t i = 0; i < record.size(); ++i) record[i] = data.GetData(i);
+    return record;
+  });
 }
 
 std::optional<Bytes> CPermanentMemory::ReadRecordIfPresent(uint32_t size) {
@@ -105,24 +95,23 @@ std::optional<Bytes> CPermanentMemory::ReadRecordIfPresent(uint32_t size) {
 }
 
 void CPermanentMemory::WriteRecord(ByteView record) {
-  const Trace trace(feature_, __func__);
-  CPmRecordWriteReq request(group_, index_);
-  for (const uint8_t byte : record) request.AddData(byte);
-  CPmRecordWriteResp reply;
-  com::ClearErrorInfo();  // what an earlier read left must not describe a failure of this write
-  feature_.Exchange(request, reply);
-  status_ = reply.GetStatus();
-  if (status_ != kPmmOk) Fail(feature_.Log(), kWriteFailed, GetPmmStatusAsString());
+  Traced(__func__, [&] {
+    CPmRecordWriteReq request(group_, index_);
+    for (const uint8_t byte : record) request.AddData(byte);
+    CPmRecordWriteResp reply;
+    com::ClearErrorInfo();  // what an earlier read left must not describe a failure of this write
+    feature_.Exchange(request, reply);
+    status_ = reply.GetStatus();
+    if (status_ != kPmmOk) Fail(feature_.Log(), kWriteFailed, GetPmmStatusAsString());
+  });
 }
 
 uint32_t CPermanentMemory::GetPmmStatus() const {
-  const Trace trace(feature_, __func__);
-  return status_;
+  return Traced(__func__, [&] { return status_; });
 }
 
 const char* CPermanentMemory::GetPmmStatusAsString() const {
-  const Trace trace(feature_, __func__);
-  return StatusName(status_);
+  return Traced(__func__, [&] { return StatusName(status_); });
 }
 
 void CheckRecordSize(IDLogInterface* log, size_t size, size_t needed, HRESULT code, Origin origin) {

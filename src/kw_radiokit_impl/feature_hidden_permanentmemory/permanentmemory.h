@@ -32,7 +32,12 @@ class CPermanentMemory {
   const char* GetPmmStatusAsString() const;
 
  private:
-  class Trace;
+  // Traces an operation under a name that tells which feature it works for.
+  template <class Body>
+  decltype(auto) Traced(const char* operation, const Body& body) const {
+    return ::Traced(feature_.Log(), TraceName(operation).c_str(), body);
+  }
+  std::string TraceName(const char* operation) const;
 
   CPhoneClient& feature_;
   uint32_t group_ = 0;

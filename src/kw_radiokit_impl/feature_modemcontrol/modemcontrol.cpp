@@ -110,13 +110,14 @@ class CModemControl final
   }
 
   void InitStreams(IUnknown* streamConnection) override {
-    const CTraceScope trace(Log(), "CModemControl::InitStreams");
-    ReplaceIndicationStream(nullptr);  // a second binding finds one, which would report everything again
-    auto stream = std::make_unique<CStream>(streamConnection, L"USB Test", Log(), kReceiveBufferSize);
-    stream->EnableObjectIDFilter(false);
-    stream->DefineFilter(kIndicationFilter, std::size(kIndicationFilter));
-    stream->SetOnReceivedCallBack(this);
-    ReplaceIndicationStream(std::move(stream));
+    Traced("CModemControl::InitStreams", [&] {
+      ReplaceIndicationStream(nullptr);  // a second binding finds one, which would report everything again
+      auto stream = std::make_unique<CStream>(streamConnection, L"USB Test", Log(), kReceiveBufferSize);
+      stream->EnableObjectIDFilter(false);
+      stream->DefineFilter(kIndicationFilter, std::size(kIndicationFilter));
+      stream->SetOnReceivedCallBack(this);
+      ReplaceIndicationStream(std::move(stream));
+    });
   }
 
   void ReleaseStreams() override {

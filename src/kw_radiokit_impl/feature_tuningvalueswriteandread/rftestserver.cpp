@@ -89,59 +89,64 @@ HRESULT CTuningValuesWriteAndRead::GuardedSequence(const char* traceName, Guarde
 }
 
 FrameWriter CTuningValuesWriteAndRead::AppendRftsSequenceHeader(long sequenceParameter, long stepCount) {
-  const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::AppendRftsSequenceHeader");
-  ThrowIfFalse(stepCount <= UINT16_MAX, kRftsBadArgument);
-  auto request = SequenceRequest(sequenceParameter, stepCount);
-  request.OnOverflow(kRftsBadArgument);
-  return request;
+  return Traced("CTuningValuesWriteAndRead::AppendRftsSequenceHeader", [&] {
+    ThrowIfFalse(stepCount <= UINT16_MAX, kRftsBadArgument);
+    auto request = SequenceRequest(sequenceParameter, stepCount);
+    request.OnOverflow(kRftsBadArgument);
+    return request;
+  });
 }
 
 void CTuningValuesWriteAndRead::StartSequence(FrameWriter& request) {
-  const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::StartSequence");
-  ThrowIfFailed(GetDefaultStream().ClearBuffer());
-  Exchange(request, kStartRules);
+  Traced("CTuningValuesWriteAndRead::StartSequence", [&] {
+    ThrowIfFailed(GetDefaultStream().ClearBuffer());
+    Exchange(request, kStartRules);
+  });
 }
 
 com::Ptr<CTuningValuesWriteResults> CTuningValuesWriteAndRead::WaitForWriteResults() {
-  const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::WaitForWriteResults");
-  const Reply reply = Receive(kResultRules);
-  const auto results = ResultsOf<CTuningValuesWriteResults>(reply);
-  ForEachResult(reply, StepReplyId(kRficWriteStep), [&](FrameReader& fields) {
-    const auto result = MakeLogged<CTuningValuesWriteResult>();
-    ReadResultWords(fields, *result);
-    ThrowIfFailed(results->Add(result.Get()));
+  return Traced("CTuningValuesWriteAndRead::WaitForWriteResults", [&] {
+    const Reply reply = Receive(kResultRules);
+    const auto results = ResultsOf<CTuningValuesWriteResults>(reply);
+    ForEachResult(reply, StepReplyId(kRficWriteStep), [&](FrameReader& fields) {
+      const auto result = MakeLogged<CTuningValuesWriteResult>();
+      ReadResultWords(fields, *result);
+      ThrowIfFailed(results->Add(result.Get()));
+    });
+    return results;
   });
-  return results;
 }
 
 com::Ptr<CTuningValuesReadResults> CTuningValuesWriteAndRead::WaitForReadResults() {
-  const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::WaitForReadResults");
-  const Reply reply = Receive(kResultRules);
-  const auto results = ResultsOf<CTuningValuesReadResults>(reply);
-  ForEachResult(reply, StepReplyId(kRficReadStep), [&](FrameReader& fields) {
-    const auto result = MakeLogged<CTuningValuesReadResult>();
-    ReadResultWords(fields, *result);
-    result->Values = ReadValueList(fields);
-    ThrowIfFailed(results->Add(result.Get()));
+  return Traced("CTuningValuesWriteAndRead::WaitForReadResults", [&] {
+    const Reply reply = Receive(kResultRules);
+    const auto results = ResultsOf<CTuningValuesReadResults>(reply);
+    ForEachResult(reply, StepReplyId(kRficReadStep), [&](FrameReader& fields) {
+      const auto result = MakeLogged<CTuningValuesReadResult>();
+      ReadResultWords(fields, *result);
+      result->Values = ReadValueList(fields);
+      ThrowIfFailed(results->Add(result.Get()));
+    });
+    return results;
   });
-  return results;
 }
 
 com::Ptr<CRftsTuningValuesReadCollection> CTuningValuesWriteAndRead::WaitForReadAllResults() {
-  const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::WaitForReadAllResults");
-  const Reply reply = Receive(kResultRules);
-  ThrowIfFalse(reply.Status() == 0, kTuningIdsRefused);
-  const auto reads = com::Make<CRftsTuningValuesReadCollection>();
-  reads->SequenceParameter = SequenceParameterOf(reply);
-  ForEachResult(reply, StepReplyId(kRficReadStep), [&](FrameReader& fields) {
-    ThrowIfFalse(fields.U16() == 0, kTuningIdsRefused);
-    for (const long id : ReadValueList(fields.Skip(2))) {
-      const auto read = MakeLogged<CTuningValuesRead>();
-      read->TuningId = id;
-      ThrowIfFailed(reads->AddTuningReadValues(read.Get()));
-    }
+  return Traced("CTuningValuesWriteAndRead::WaitForReadAllResults", [&] {
+    const Reply reply = Receive(kResultRules);
+    ThrowIfFalse(reply.Status() == 0, kTuningIdsRefused);
+    const auto reads = com::Make<CRftsTuningValuesReadCollection>();
+    reads->SequenceParameter = SequenceParameterOf(reply);
+    ForEachResult(reply, StepReplyId(kRficReadStep), [&](FrameReader& fields) {
+      ThrowIfFalse(fields.U16() == 0, kTuningIdsRefused);
+      for (const long id : ReadValueList(fields.Skip(2))) {
+        const auto read = MakeLogged<CTuningValuesRead>();
+        read->TuningId = id;
+        ThrowIfFailed(reads->AddTuningReadValues(read.Get()));
+      }
+    });
+    return reads;
   });
-  return reads;
 }
 
 }  // namespace tuningvalues

@@ -96,26 +96,28 @@ STDMETHODIMP CTuningValuesWriteAndRead::BackupTuningValues(ITuningValuesReadColl
 
 void CTuningValuesWriteAndRead::get_RF_API_VALUES_WRITE_RESULTS(const Reply& reply,
                                                                 CTuningValuesResults& results) {
-  const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::get_RF_API_VALUES_WRITE_RESULTS");
-  JudgeReply(reply, kBandWriteReq, results.Status);
-  ForEachResult(reply, kWriteResultBlock, [&](FrameReader& fields) {
-    const auto result = MakeLogged<CTuningValuesResult>();
-    result->Property1 = fields.U8();
-    ThrowIfFailed(results.Add(result.Get()));
+  Traced("CTuningValuesWriteAndRead::get_RF_API_VALUES_WRITE_RESULTS", [&] {
+    JudgeReply(reply, kBandWriteReq, results.Status);
+    ForEachResult(reply, kWriteResultBlock, [&](FrameReader& fields) {
+      const auto result = MakeLogged<CTuningValuesResult>();
+      result->Property1 = fields.U8();
+      ThrowIfFailed(results.Add(result.Get()));
+    });
   });
 }
 
 void CTuningValuesWriteAndRead::get_RF_API_VALUES_READ_RESULTS(const Reply& reply,
                                                                CTuningValuesCollection& lists) {
-  const CTraceScope trace(Log(), "CTuningValuesWriteAndRead::get_RF_API_VALUES_READ_RESULTS");
-  JudgeReply(reply, kBandReadReq, lists.Status);
-  ForEachResult(reply, kReadResultBlock, [&](FrameReader& fields) {
-    const auto list = MakeLogged<CTuningValues>();
-    list->Property4 = fields.S16();
-    list->TuningId = fields.S16();
-    list->Property2 = fields.S16();
-    list->Values = ReadValueList(fields);
-    ThrowIfFailed(lists.AddTuningValues(list.Get()));
+  Traced("CTuningValuesWriteAndRead::get_RF_API_VALUES_READ_RESULTS", [&] {
+    JudgeReply(reply, kBandReadReq, lists.Status);
+    ForEachResult(reply, kReadResultBlock, [&](FrameReader& fields) {
+      const auto list = MakeLogged<CTuningValues>();
+      list->Property4 = fields.S16();
+      list->TuningId = fields.S16();
+      list->Property2 = fields.S16();
+      list->Values = ReadValueList(fields);
+      ThrowIfFailed(lists.AddTuningValues(list.Get()));
+    });
   });
 }
 

@@ -43,8 +43,7 @@ class CWcdmaIqImbalanceTuningResults final
   KW_READ_ONLY(long, Status);
 
   void Add(const com::Ptr<IWcdmaIqImbalanceTuningResult>& item) {
-    const CTraceScope trace(Log(), "CWcdmaIqImbalanceTuningResults::Add");
-    Append(item);
+    Traced("CWcdmaIqImbalanceTuningResults::Add", [&] { Append(item); });
   }
 };
 

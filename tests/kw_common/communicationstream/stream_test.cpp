@@ -143,7 +143,9 @@ TEST_F(StreamTest, ReportsADecoderFailureWithItsOrigin) {
   const ErrorInfo info = TakeErrorInfo();
   EXPECT_EQ(info.source, "origin");
   EXPECT_THAT(info.description, Xev::ServerApi::DescribeError(0x8403002E, {}));
-  EXPECT_THAT(log.Texts(), testing::Contains(info.description));
+  const char *send = "Xev::Communication::CStream::Send", *wait = "Xev::Communication::CStream::Wait";
+  EXPECT_THAT(log.Texts(),
+              ElementsAre(send, "Message sent", send, wait, "Message received", info.description, wait));
 }
 
 TEST_F(StreamTest, KeepsItsTimeouts) {

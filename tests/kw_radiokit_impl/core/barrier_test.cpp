@@ -7,6 +7,7 @@
 namespace {
 
 using namespace support;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr HRESULT kFeatureCode = 0x84052050;
@@ -44,6 +45,43 @@ TEST(BarrierTest, TurnsEveryExceptionIntoItsCode) {
   }
 }
 
+TEST(BarrierTest, AnInnerOperationRecordsItsFailureWithinItsTrace) {
+  const struct {
+    void (*body)();
+    HRESULT code;
+    bool logged;
+  } kCases[] = {
+      {[] { ThrowIfFalse(false, kFeatureCode); }, kFeatureCode, true},
+      {[] { throw std::out_of_range("far out"); }, HRESULT(0x840E0503), true},
+      {[] { throw 7; }, HRESULT(0x840E0003), true},
+      {[] { ThrowIfFalse(false, Reported(kFeatureCode)); }, kFeatureCode, false},
+      {[] { ThrowIfFailed(E_ABORT); }, E_ABORT, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(&c - kCases);
+    EXPECT_HR(Guarded(c.body), c.code);
+    const ErrorInfo alone = TakeErrorInfo();
+
+    RecordingLog log;
+    const auto inner = [&] { Traced(&log, "Inner", [&] { Traced(&log, "Innermost", c.body); }); };
+    EXPECT_HR(Guarded(&log, "Outer", inner), c.code);
+    const ErrorInfo info = TakeErrorInfo();
+    EXPECT_EQ(info.present, alone.present);
+    EXPECT_EQ(info.description, alone.description);
+    std::vector<std::string> expected = {"Outer", "Inner", "Innermost", "Innermost", "Inner", "Outer"};
+    if (c.logged) expected.insert(expected.begin() + 3, info.description);
+    EXPECT_EQ(log.Texts(), expected);
+  }
+}
+
+TEST(BarrierTest, AnInnerOperationWithoutALogLeavesTheReportToItsCaller) {
+  RecordingLog log;
+  const auto inner = [] { Traced(nullptr, "Inner", [] { ThrowIfFalse(false, kFeatureCode); }); };
+  EXPECT_HR(Guarded(&log, "Outer", inner), kFeatureCode);
+  EXPECT_THAT(log.Texts(), ElementsAre("Outer", HasSubstr("Radiokit: TX control"), "Outer"));
+  EXPECT_THAT(ErrorDescription(), HasSubstr("Radiokit: TX control"));
+}
+
 TEST(BarrierTest, PassingOnAFailureKeepsItsDescription) {
   EXPECT_HR(Guarded([] { ThrowIfFailed(ReportFrameworkErrorNoLog(0x840E0503, {"first"})); }), 0x840E0503);
   EXPECT_THAT(ErrorDescription(), HasSubstr("first"));
@@ -52,6 +90,9 @@ TEST(BarrierTest, PassingOnAFailureKeepsItsDescription) {
 TEST(BarrierTest, ReplacesOnlyTheFailuresOfCallees) {
   EXPECT_HR(Guarded([] { ReplaceFailure(kFeatureCode, [] { ThrowIfFailed(E_ABORT); }); }), kFeatureCode);
   EXPECT_HR(Guarded([] { ReplaceFailure(kFeatureCode, [] { Throw(E_FAIL); }); }), E_FAIL);
+  RecordingLog log;  // an inner operation's own failure is no callee's, though it has been reported
+  const auto inner = [&] { Traced(&log, "Inner", [] { Throw(E_FAIL); }); };
+  EXPECT_HR(Guarded([&] { ReplaceFailure(kFeatureCode, inner); }), E_FAIL);
 }
 
 TEST(BarrierTest, OriginNamesFileAndLine) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "kw_radiokit_impl/feature_tuningvalueswriteandread/tuningvalueswriteandread_idl.h"
 #include "support/support.h"
@@ -250,6 +251,58 @@ TEST_F(TuningValuesTest, JudgesTheRfTestServersSecondReply) {
   phone.Expect("58 82: ...").Reply(kStarted);
   EXPECT_HR(RftsBackup(), sim::kTimedOut);
   EXPECT_TRUE(HasErrorInfo());
+}
+
+TEST_F(TuningValuesTest, AFailureIsLoggedOnceInsideTheTraceOfTheStepThatFindsIt) {
+  using Lines = std::vector<std::string>;
+  const auto traced = [](const std::string& name, Lines lines) {
+    lines.insert(lines.begin(), "> CTuningValuesWriteAndRead::" + name);
+    lines.push_back("< CTuningValuesWriteAndRead::" + name);
+    return lines;
+  };
+  const auto join = [](std::initializer_list<Lines> parts) {
+    Lines lines;
+    for (const Lines& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+  };
+  const Lines send = {"> Xev::Communication::CStream::Send", "sent", "< Xev::Communication::CStream::Send"};
+  const Lines wait = {"> Xev::Communication::CStream::Wait", "received",
+                      "< Xev::Communication::CStream::Wait"};
+  const Lines exchange = join({send, wait});
+  AddToBoth(List(1, 2, {3}));
+  AddToBoth(Read(1, 2, 3));
+  const struct {
+    std::function<HRESULT()> call;
+    std::function<void()> replies;
+    DWORD code;
+    Lines outline;
+  } kCases[] = {
+      {[&] { return Write(); }, [&] { phone.Expect("EC 1F: ...").Reply("EC 22: 00 00 0000 0000"); },
+       0x84051673,
+       traced("WriteTuningValues",
+              join({exchange, traced("get_RF_API_VALUES_WRITE_RESULTS", {"error 0x84051673"})}))},
+      {[&] { return Restore(); }, [&] { phone.Expect("EC 1F: ...").Reply("EC 20: 00 02 0000 0000"); },
+       0x84051675,
+       traced("RestoreTuningValues",
+              join({exchange, traced("get_RF_API_VALUES_WRITE_RESULTS", {"error 0x84051675"})}))},
+      {[&] { return Backup(); }, [&] { phone.Expect("EC 21: ...").Reply("EC 22: 00 06 0000 0000"); },
+       0x84051679,
+       traced("BackupTuningValues",
+              join({exchange, traced("get_RF_API_VALUES_READ_RESULTS", {"error 0x84051679"})}))},
+      {[&] { return ReadIds(); },
+       [&] { phone.Expect("58 82: ...").Reply(kStarted).Reply("58 84: 00 00 0007 0000"); }, 0x8405167D,
+       traced("ReadTuningIdsFromRfTestServer",
+              join({traced("AppendRftsSequenceHeader", {}), traced("StartSequence", exchange),
+                    traced("WaitForReadAllResults", join({wait, {"error 0x8405167D"}}))}))},
+  };
+  phone.Expect("EC 1F: ...").Reply("EC 20: 00 00 0000 0000");
+  ASSERT_OK(Write());  // the stream is built, and leaves its records out of those that follow
+  for (const auto& c : kCases) {
+    c.replies();
+    host.ClearLog();
+    EXPECT_HR(c.call(), HRESULT(c.code));
+    EXPECT_EQ(host.LogTrail(), c.outline);
+  }
 }
 
 TEST_F(TuningValuesTest, MissingOrFailingInputSendsNothing) {
