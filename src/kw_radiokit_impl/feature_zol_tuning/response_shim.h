@@ -72,8 +72,16 @@ class ResponseDecoder : public CZolTuningRespRawData {
     return FAILED(found) ? found : AnswerDecoded(fields[position], result);
   }
 
+  // A put takes the decoding lock without decoding: a getter on another thread may be decoding again.
+  template <class T, class... Limit>
+  HRESULT Store(Field<T>& field, T value, const Limit&... accepted) noexcept {
+    const std::scoped_lock lock(DecodingLock());
+    return property::Put(kPropertyRules, field.value, value, accepted...);
+  }
+
   template <class T, size_t size>
-  static HRESULT StoreAt(Field<T> (&fields)[size], long position, T value) noexcept {
+  HRESULT StoreAt(Field<T> (&fields)[size], long position, T value) noexcept {
+    const std::scoped_lock lock(DecodingLock());
     const HRESULT found = property::CheckIndex(kPropertyRules, position, size);
     if (found == S_OK) fields[position].value = value;
     return found;
@@ -120,8 +128,10 @@ std::vector<long> ReadWords(FrameReader& in, int count);
   Field<Type> Name
 
 // A put does not decode, so the first get overwrites what was put before it. Hosts know that.
-#define ZOL_WRITABLE_FIELD(Type, Name, ...)                                                              \
-  KW_ACCESSOR(put_##Name(Type given), Put(kPropertyRules, Name.value, given __VA_OPT__(, ) __VA_ARGS__)) \
+#define ZOL_WRITABLE_FIELD(Type, Name, ...)                     \
+  STDMETHODIMP put_##Name(Type given) override {                \
+    return this->Store(Name, given __VA_OPT__(, ) __VA_ARGS__); \
+  }                                                             \
   ZOL_FIELD(Type, Name)
 
 #define ZOL_LIST(Type, Name)                                                                \
