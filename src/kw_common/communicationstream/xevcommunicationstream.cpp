@@ -172,12 +172,15 @@ HRESULT CStream::Transfer(const char* traceName, GuardedBody body) noexcept {
   });
 }
 
-void CStream::Step(const char* traceName, GuardedBody body) {
+// Step and Coded are templates, so that the steps of an exchange cost no calls of their own.
+template <class Body>
+void CStream::Step(const char* traceName, const Body& body) {
   Traced(log_, traceName, [&] { Coded(body); });
 }
 
 // The ISI library's exception, which messages raise as they are coded, is the stream's to report.
-void CStream::Coded(GuardedBody body) {
+template <class Body>
+void CStream::Coded(const Body& body) {
   try {
     body();
   } catch (const ServerApi::CException& exception) {

@@ -72,8 +72,10 @@ class CStream {
 
   // The barrier. The ...Held steps are for a caller inside it, and Step traces one of them there.
   HRESULT Transfer(const char* traceName, GuardedBody body) noexcept;
-  void Step(const char* traceName, GuardedBody body);
-  void Coded(GuardedBody body);
+  template <class Body>
+  void Step(const char* traceName, const Body& body);
+  template <class Body>
+  void Coded(const Body& body);
   void SendHeld(CMessageInterface& request, DWORD* word);
   void WaitHeld(CMessageInterface& reply);
   void ClearBufferHeld();

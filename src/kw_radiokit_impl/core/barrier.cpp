@@ -62,10 +62,6 @@ HRESULT Guarded(IDLogInterface* log, const char* traceName, GuardedBody body) no
 
 void TracedCall(IDLogInterface* log, const char* traceName, GuardedBody body) {
   const CTraceScope trace(log, traceName);
-  if (!log || !log->IsAttached()) {
-    body();
-    return;
-  }
   try {
     body();
   } catch (const Xev::CHrException&) {

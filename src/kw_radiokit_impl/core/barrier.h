@@ -45,6 +45,7 @@ HRESULT Guarded(IDLogInterface* log, const char* traceName, GuardedBody body) no
 // The barrier of an object that has no log.
 inline HRESULT Guarded(GuardedBody body) noexcept { return Guarded(nullptr, nullptr, body); }
 
+// Traced, for a log that somebody reads.
 void TracedCall(IDLogInterface* log, const char* traceName, GuardedBody body);
 
 // An operation inside a barrier: runs `body` between the trace records of `traceName` and gives what it
@@ -55,6 +56,8 @@ void TracedCall(IDLogInterface* log, const char* traceName, GuardedBody body);
 template <class Body>
 std::invoke_result_t<const Body&> Traced(IDLogInterface* log, const char* traceName, const Body& body) {
   using Result = std::invoke_result_t<const Body&>;
+  // Inline, so that a step without a reader costs no call: there are no records to write or to report in.
+  if (!log || !log->IsAttached()) return body();
   if constexpr (std::is_void_v<Result>) {
     TracedCall(log, traceName, [&] { body(); });
   } else if constexpr (std::is_reference_v<Result>) {
