@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "kw_radiokit_impl/feature_haltxcontrol/haltxcontrol_idl.h"
+#include "kw_radiokit_impl/feature_tuningvalueswriteandread/tuningvalueswriteandread_idl.h"
 #include "sim/installation.h"
 #include "support/support.h"
 
@@ -39,6 +40,16 @@ TEST_F(ModuleTest, AnythingThatTheHostHoldsKeepsItLoaded) {
   EXPECT_OK(CanUnloadNow());
   const auto child = Get(Create<IHalTxControl, HalTxControl>(), &IHalTxControl::CreateGsmTxControlParameter);
   EXPECT_HR(CanUnloadNow(), S_FALSE);
+}
+
+// Where no text is found for a code, the last error's text is looked for in the host's image before the
+// system's table. This program's message table stands for a host's.
+TEST_F(ModuleTest, MissingTextComesFromTheHostsImageFirst) {
+  const auto feature = Create<ITuningValuesWriteAndRead, TuningValuesWriteAndRead>();
+  phone.Fail(sim::TransportCall::kSend, 0xA005FFFF);
+  com::Ptr<IRftsTuningValuesReadCollection> reads;
+  EXPECT_HR(feature->ReadTuningIdsFromRfTestServer(0, reads.Put()), 0xA005FFFF);
+  EXPECT_EQ(ErrorDescription(), "The host has no message %1 either.");
 }
 
 DWORD FirstFreeThreadSlot() {
