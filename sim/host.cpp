@@ -5,6 +5,7 @@
 
 #include "com/safe_array.h"
 #include "com/variant.h"
+#include "kw_radiokit_impl/core/log.h"
 #include "sim/another_thread.h"
 #include "sim/services/configuration.h"
 #include "sim/services/connection.h"
@@ -124,7 +125,9 @@ std::vector<std::string> Host::LogTrail(std::initializer_list<LogRecord::Kind> k
       case LogRecord::kEntry: trail.push_back("> " + record.text); break;
       case LogRecord::kExit: trail.push_back("< " + record.text); break;
       case LogRecord::kValues: trail.push_back("values"); break;
-      case LogRecord::kData: trail.push_back(record.direction == 2 ? "sent" : "received"); break;
+      case LogRecord::kData:
+        trail.push_back(record.direction == CLogEntry::kSent ? "sent" : "received");
+        break;
     }
   }
   return trail;
