@@ -4,8 +4,9 @@ using namespace Xev::Communication;
 
 Reply CPhoneClient::Exchange(FrameWriter& request, const ReplyRules& rules) {
   CIsiMessage reply(Log());
-  Exchange(request.Message(), reply, rules.timeoutMs);
-  return Reply(request.Message().GetBytes(), reply.GetBytes(), rules);
+  CIsiMessage& message = request.Message();
+  Exchange(message, reply, rules.timeoutMs);
+  return Reply(message.GetBytes(), reply.GetBytes(), rules);
 }
 
 void CPhoneClient::Exchange(CMessageInterface& request, CMessageInterface& reply,

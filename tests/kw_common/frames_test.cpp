@@ -23,7 +23,7 @@ TEST(FrameWriterTest, SubBlocksSizeAndPadThemselvesInEitherOrder) {
   }
 }
 
-// Fields join the frame a few at a time: its size counts them all at once, and taking the frame midway
+// Fields wait before they join the frame: its size counts them all at once, and taking the frame midway
 // keeps their order.
 TEST(FrameWriterTest, KeepsEveryFieldInOrderWhateverIsAskedMidway) {
   FrameWriter request(0xEC, 1);
@@ -37,6 +37,18 @@ TEST(FrameWriterTest, KeepsEveryFieldInOrderWhateverIsAskedMidway) {
     }
   }
   EXPECT_EQ(BodyOf(request), expected);
+}
+
+// A long sub-block's header joins the frame before its end is known; its length still lands in it.
+TEST(FrameWriterTest, ASubBlockLongerThanTheWaitingFieldsKeepsItsLength) {
+  for (const size_t before : {0, 100, 112, 113, 114, 115, 116, 300}) {
+    FrameWriter request(0xEC, 1);
+    request.Zeros(before).SubBlock(0x0A0B, [&] { request.Zeros(150).U8(7); });
+    const Bytes body = BodyOf(request);
+    ASSERT_EQ(body.size(), before + 156) << before;
+    EXPECT_EQ(Bytes(body.begin() + before, body.begin() + before + 4), Hex("0A0B 009C")) << before;
+    EXPECT_EQ(body[before + 154], 7) << before;
+  }
 }
 
 TEST(FrameWriterTest, RefusesWhatDoesNotFitItsField) {

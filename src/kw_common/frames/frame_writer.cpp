@@ -5,8 +5,9 @@
 using namespace Xev::Communication;
 
 FrameWriter::FrameWriter(uint8_t resource, uint8_t messageId, ByteOrder order) : order_(order) {
-  message_.SetHeaderByte(kMessageIdOffset, messageId);
   message_.SetHeaderByte(kResourceOffset, resource);
+  // The header ends in the transaction id, which the stream fills in, and the message id.
+  U8(0).U8(messageId);
 }
 
 FrameWriter& FrameWriter::ToDevice(uint8_t receiver) {
@@ -37,10 +38,9 @@ void FrameWriter::Flush() {
 
 FrameWriter& FrameWriter::EndSubBlock(size_t start) {
   constexpr size_t kLengthAt = 2, kLengthWidth = 2;
-  Flush();
   const size_t length = Fitting(PaddedSubBlockSize(Size() - start), UINT16_MAX);
   for (size_t i = 0; i < kLengthWidth; ++i)
-    message_.At(start + kLengthAt + i) = ByteOf(length, kLengthWidth, i);
+    ByteAt(start + kLengthAt + i) = ByteOf(order_, length, kLengthWidth, i);
   return Zeros(start + length - Size());
 }
 

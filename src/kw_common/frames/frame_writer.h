@@ -65,25 +65,33 @@ class FrameWriter {
   Xev::Communication::CIsiMessage& Message();
 
  private:
-  // Inline, for every field of every request passes here. Fields wait in a small array and join the frame
-  // a few at a time: appended one by one, each byte waited for the vector's size that the last one stored.
+  // Inline, for every field of every request passes here. Fields wait in an array and join the frame when it
+  // is taken or the array is full, usually in one go: appended one by one, each byte waited for the vector's
+  // size that the last one stored, and each handful cost a call of the run-time library's copy.
   FrameWriter& Put(uint32_t value, size_t width) {
     if (pendingSize_ + width > pending_.size()) Flush();
     const size_t at = pendingSize_;
-    for (size_t i = 0; i < width; ++i) pending_[at + i] = ByteOf(value, width, i);
+    // Held here: for all the compiler knows, each byte stored might change it.
+    const ByteOrder order = order_;
+    for (size_t i = 0; i < width; ++i) pending_[at + i] = ByteOf(order, value, width, i);
     pendingSize_ = at + width;
     return *this;
   }
-  uint8_t ByteOf(uint32_t value, size_t width, size_t index) const {
-    const size_t significance = order_ == ByteOrder::kBigEndian ? width - 1 - index : index;
+  static uint8_t ByteOf(ByteOrder order, uint32_t value, size_t width, size_t index) {
+    const size_t significance = order == ByteOrder::kBigEndian ? width - 1 - index : index;
     return static_cast<uint8_t>(value >> 8 * significance);
   }
   void Flush();
+  // The byte at `offset` of the frame, joined or waiting.
+  uint8_t& ByteAt(size_t offset) {
+    const size_t joined = message_.GetLength();
+    return offset < joined ? message_.At(offset) : pending_.at(offset - joined);
+  }
   FrameWriter& EndSubBlock(size_t start);
   size_t Fitting(size_t value, size_t largest) const;
 
   Xev::Communication::CIsiMessage message_;
-  std::array<uint8_t, 16> pending_;
+  std::array<uint8_t, 128> pending_;
   size_t pendingSize_ = 0;
   ByteOrder order_;
   Failure overflow_ = E_INVALIDARG;
