@@ -6,6 +6,7 @@
 #include "helpers/byte_functions.h"
 #include "helpers/message_dll.h"
 #include "kw_radiokit_impl/core/reporter.h"
+#include "portable/zeroed_out.h"
 
 namespace Xev::Communication {
 namespace {
@@ -116,10 +117,11 @@ void CStream::SendHeld(CMessageInterface& request, DWORD* word) {
 }
 
 void CStream::WaitHeld(CMessageInterface& reply) {
-  DWORD length = 0, unread1 = 0, unread2 = 0;
+  DWORD length, unread1 = 0, unread2 = 0;
+  DWORD* const received = ZeroedOut(length);
   ThrowIfFailed(transport_->QRLReceive(registration_.handle, buffer_.BufferAddress(), buffer_.SizeAddress(),
-                                       &length, &unread1, &unread2, receiveTimeoutMs_, 0, 0, 0));
-  const ByteView frame = buffer_.First(length);
+                                       received, &unread1, &unread2, receiveTimeoutMs_, 0, 0, 0));
+  const ByteView frame = buffer_.First(*received);
   NoteReply(frame, reply.GetMessageType());
   WriteLog(log_, kDataLevel,
            [&] { return CLogEntry::DataDump(frame, "Message received", CLogEntry::kReceived); });

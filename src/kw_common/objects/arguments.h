@@ -10,6 +10,7 @@
 #include "com/object.h"
 #include "com/safe_array.h"
 #include "kw_radiokit_impl/core/checks.h"
+#include "portable/zeroed_out.h"
 
 namespace detail {
 
@@ -42,13 +43,16 @@ template <class I, class T>
 [[gnu::always_inline]] inline auto CallGetter(std::type_identity_t<I>& object,
                                               HRESULT (STDMETHODCALLTYPE I::*getter)(T*),
                                               Origin origin = Origin::current()) {
-  typename detail::Owning<T>::Type value{};
   if constexpr (std::is_pointer_v<T>) {
+    typename detail::Owning<T>::Type value{};
     ThrowIfFailed((object.*getter)(value.Put()), origin);
+    return value;
   } else {
-    ThrowIfFailed((object.*getter)(&value), origin);
+    T value;
+    T* const out = ZeroedOut(value);
+    ThrowIfFailed((object.*getter)(out), origin);
+    return *out;
   }
-  return value;
 }
 
 // KW_GET(parameter, Band) is the value of parameter.get_Band, for a reference to an interface.
