@@ -23,9 +23,6 @@ void CHeap::Clear() {
   if (buffer_) std::fill_n(buffer_, size_, 0);
 }
 
-ByteView CHeap::First(DWORD length) const {
-  if (!buffer_ || length > size_) throw std::out_of_range("the received length exceeds the receive buffer");
-  return {buffer_, length};
-}
+void CHeap::ThrowBeyondEnd() { throw std::out_of_range("the received length exceeds the receive buffer"); }
 
 }  // namespace Xev::Communication
