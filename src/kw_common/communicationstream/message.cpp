@@ -31,7 +31,10 @@ counting_ptr<Bytes> CMessage::GetData() {
 
 void CMessage::SetData(ByteView bytes) {
   if (bytes.empty()) throw std::out_of_range(kBadSubscript);
-  data_->assign(bytes.begin(), bytes.end());
+  // Emptied first, so that the bytes go in with one copy: assigned over a shorter frame they took two.
+  Bytes& data = *data_;
+  data.clear();
+  data.insert(data.end(), bytes.begin(), bytes.end());
 }
 
 uint8_t* CMessage::GetRawData(size_t& length) {
