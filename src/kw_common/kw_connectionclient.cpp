@@ -13,17 +13,6 @@ CConnectionClientImpl::CConnectionClientImpl(const ISetSubsystemAccessImpl& host
                                              IDLogInterface* log)
     : host_(host), typeName_(typeName), log_(log) {}
 
-CConnectionClientImpl::Turn::Turn(CConnectionClientImpl& client) : client_(client) {
-  client_.turnLock_.lock();
-  ++client_.turnDepth_;
-}
-
-CConnectionClientImpl::Turn::~Turn() {
-  const bool last = --client_.turnDepth_ == 0;
-  client_.turnLock_.unlock();
-  if (last && client_.dropPending_) client_.DropDefaultStreamOutsideTurns();
-}
-
 CStream& CConnectionClientImpl::GetDefaultStream() {
   if (defaultStream_) return *defaultStream_;
   std::lock_guard building(buildLock_);

@@ -15,13 +15,20 @@ class CConnectionClientImpl {
  public:
   // Keeps other threads' exchanges out until the end of the scope. A method that is made of several
   // exchanges takes it around them, lest another thread clear or receive its reply. A thread may take it
-  // again inside its own.
+  // again inside its own. In line, for every exchange takes one.
   class [[nodiscard]] Turn {
    public:
-    explicit Turn(CConnectionClientImpl& client);
+    explicit Turn(CConnectionClientImpl& client) : client_(client) {
+      client_.turnLock_.lock();
+      ++client_.turnDepth_;
+    }
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
-    ~Turn();
+    ~Turn() {
+      const bool last = --client_.turnDepth_ == 0;
+      client_.turnLock_.unlock();
+      if (last && client_.dropPending_) client_.DropDefaultStreamOutsideTurns();
+    }
 
    private:
     CConnectionClientImpl& client_;

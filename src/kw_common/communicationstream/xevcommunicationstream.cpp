@@ -167,14 +167,15 @@ HRESULT CStream::SetOnReceivedCallBack(CStreamCallback* callback) noexcept {
   });
 }
 
-HRESULT CStream::Transfer(const char* traceName, GuardedBody body) noexcept {
+// Transfer, Step and Coded are templates, so that the steps of an exchange cost no calls of their own.
+template <class Body>
+HRESULT CStream::Transfer(const char* traceName, const Body& body) noexcept {
   return Guarded(log_, traceName, [&] {
     Coded(body);
     return kStreamOk;
   });
 }
 
-// Step and Coded are templates, so that the steps of an exchange cost no calls of their own.
 template <class Body>
 void CStream::Step(const char* traceName, const Body& body) {
   Traced(log_, traceName, [&] { Coded(body); });

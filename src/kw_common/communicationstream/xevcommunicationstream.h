@@ -71,7 +71,8 @@ class CStream {
   void Register(std::unique_ptr<CTransportDll> transport, IUnknown* connection, const wchar_t* clientName);
 
   // The barrier. The ...Held steps are for a caller inside it, and Step traces one of them there.
-  HRESULT Transfer(const char* traceName, GuardedBody body) noexcept;
+  template <class Body>
+  HRESULT Transfer(const char* traceName, const Body& body) noexcept;
   template <class Body>
   void Step(const char* traceName, const Body& body);
   template <class Body>
