@@ -13,12 +13,6 @@ CConnectionClientImpl::CConnectionClientImpl(const ISetSubsystemAccessImpl& host
                                              IDLogInterface* log)
     : host_(host), typeName_(typeName), log_(log) {}
 
-CStream& CConnectionClientImpl::GetDefaultStream() {
-  if (defaultStream_) return *defaultStream_;
-  std::lock_guard building(buildLock_);
-  return InitDefaultStream();
-}
-
 com::Ptr<IUnknown> CConnectionClientImpl::GetConnection() {
   if (auto connection = HeldConnection()) return connection;
   std::lock_guard building(buildLock_);
@@ -67,6 +61,7 @@ com::Ptr<IUnknown> CConnectionClientImpl::Connect() {
 }
 
 CStream& CConnectionClientImpl::InitDefaultStream() {
+  std::lock_guard building(buildLock_);
   return Traced(log_, TraceName("InitDefaultStream").c_str(), [&]() -> CStream& {
     // A drop asked for from now on may concern a stream on the old connection: the turn's end carries it out.
     dropPending_ = false;

@@ -36,7 +36,9 @@ class CConnectionClientImpl {
   Turn TakeTurn() { return Turn(*this); }
 
   // For the holder of a turn, and usable until the turn ends, whatever happens to the connection meanwhile.
-  Xev::Communication::CStream& GetDefaultStream();
+  Xev::Communication::CStream& GetDefaultStream() {
+    return defaultStream_ ? *defaultStream_ : InitDefaultStream();
+  }
   com::Ptr<IUnknown> GetConnection();
   // The object that streams are built on.
   com::Ptr<IUnknown> GetStreamConnection();

@@ -44,11 +44,6 @@ uint8_t* CMessage::GetRawData(size_t& length) {
   return bytes.data();
 }
 
-uint8_t& CMessage::At(size_t index) {
-  GrowToHold(index, 1);
-  return (*data_)[index];
-}
-
 HRESULT CMessage::SetHeaderByte(size_t index, uint8_t value) {
   if (index >= kBodyOffset) return ReportStreamError(log_, kNotAHeaderByte);
   At(index) = value;
@@ -60,11 +55,6 @@ HRESULT CMessage::Write(size_t offset, const uint8_t* source, size_t length) {
   GrowToHold(offset, length);
   std::copy_n(source, length, data_->begin() + offset);
   return kStreamOk;
-}
-
-void CMessage::GrowToHold(size_t offset, size_t length) {
-  if (length > SIZE_MAX - offset) throw std::out_of_range(kBadSubscript);
-  if (data_->size() < offset + length) data_->resize(offset + length);
 }
 
 CIsiMessage::CIsiMessage(IDLogInterface* log) : CPhoNetMessage(kIsiMessageType, log) { Reset(); }

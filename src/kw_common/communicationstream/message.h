@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <stdexcept>
+
 #include "kw_radiokit_impl/core/log.h"
 #include "portable/message_interface.h"
 
@@ -36,14 +38,21 @@ class CMessage : public CMessageInterface {
     data_->insert(data_->end(), bytes.begin(), bytes.end());
     return *this;
   }
-  uint8_t& At(size_t index);
+  uint8_t& At(size_t index) {
+    GrowToHold(index, 1);
+    return (*data_)[index];
+  }
   HRESULT SetHeaderByte(size_t index, uint8_t value);
   HRESULT Write(size_t offset, const uint8_t* source, size_t length);
   HRESULT SetPayload(const uint8_t* source, size_t length) { return Write(kBodyOffset, source, length); }
   void Clear() { data_->clear(); }
 
  private:
-  void GrowToHold(size_t offset, size_t length);
+  // In line: a message is nearly always long enough already.
+  void GrowToHold(size_t offset, size_t length) {
+    if (length > SIZE_MAX - offset) throw std::out_of_range(kBadSubscript);
+    if (data_->size() < offset + length) data_->resize(offset + length);
+  }
 
   IDLogInterface* log_;
   counting_ptr<Bytes> data_;

@@ -5,7 +5,7 @@
 using namespace Xev::Communication;
 
 FrameWriter::FrameWriter(uint8_t resource, uint8_t messageId, ByteOrder order) : order_(order) {
-  message_.SetHeaderByte(kResourceOffset, resource);
+  message_.At(kResourceOffset) = resource;
   // The header ends in the transaction id, which the stream fills in, and the message id.
   U8(0).U8(messageId);
 }
@@ -42,11 +42,6 @@ FrameWriter& FrameWriter::EndSubBlock(size_t start) {
   for (size_t i = 0; i < kLengthWidth; ++i)
     ByteAt(start + kLengthAt + i) = ByteOf(order_, length, kLengthWidth, i);
   return Zeros(start + length - Size());
-}
-
-size_t FrameWriter::Fitting(size_t value, size_t largest) const {
-  ThrowIfFalse(value <= largest, overflow_);
-  return value;
 }
 
 FrameWriter& AppendIsiBandMask(int32_t band, FrameWriter& request) {

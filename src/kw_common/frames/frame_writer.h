@@ -88,7 +88,10 @@ class FrameWriter {
     return offset < joined ? message_.At(offset) : pending_.at(offset - joined);
   }
   FrameWriter& EndSubBlock(size_t start);
-  size_t Fitting(size_t value, size_t largest) const;
+  size_t Fitting(size_t value, size_t largest) const {
+    ThrowIfFalse(value <= largest, overflow_);
+    return value;
+  }
 
   Xev::Communication::CIsiMessage message_;
   std::array<uint8_t, 128> pending_;
