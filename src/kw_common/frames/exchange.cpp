@@ -17,10 +17,10 @@ bool IsCommonMessage(ByteView frame) {
 
 }  // namespace
 
-Reply::Reply(counting_ptr<Bytes> request, counting_ptr<Bytes> reply, const ReplyRules& rules)
+Reply::Reply(const counting_ptr<Bytes>& request, const counting_ptr<Bytes>& reply, const ReplyRules& rules)
     : FrameReader(*reply, rules.tooShort),
-      request_(std::move(request)),
-      reply_(std::move(reply)),
+      request_(request),
+      reply_(reply),
       statusOffset_(rules.statusOffset),
       inserts_(rules.inserts),
       short_(Size() < rules.shortestReply) {

@@ -50,7 +50,7 @@ struct ReplyRules {
 class Reply : public FrameReader {
  public:
   // `request` may be null when the rules do not need it.
-  Reply(counting_ptr<Bytes> request, counting_ptr<Bytes> reply, const ReplyRules& rules);
+  Reply(const counting_ptr<Bytes>& request, const counting_ptr<Bytes>& reply, const ReplyRules& rules);
 
   // Too short to hold anything, which the rules call a success.
   bool IsShort() const { return short_; }
