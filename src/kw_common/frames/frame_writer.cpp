@@ -38,10 +38,12 @@ void FrameWriter::Flush() {
 
 FrameWriter& FrameWriter::EndSubBlock(size_t start) {
   constexpr size_t kLengthAt = 2, kLengthWidth = 2;
-  const size_t length = Fitting(PaddedSubBlockSize(Size() - start), UINT16_MAX);
-  for (size_t i = 0; i < kLengthWidth; ++i)
-    ByteAt(start + kLengthAt + i) = ByteOf(order_, length, kLengthWidth, i);
-  return Zeros(start + length - Size());
+  const size_t end = Size();
+  const size_t length = Fitting(PaddedSubBlockSize(end - start), UINT16_MAX);
+  // The field went in with one Put, so that both its bytes are on the same side of those still waiting.
+  uint8_t* const field = &ByteAt(start + kLengthAt);
+  for (size_t i = 0; i < kLengthWidth; ++i) field[i] = ByteOf(order_, length, kLengthWidth, i);
+  return Zeros(start + length - end);
 }
 
 FrameWriter& AppendIsiBandMask(int32_t band, FrameWriter& request) {
