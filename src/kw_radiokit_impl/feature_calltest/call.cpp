@@ -24,7 +24,7 @@ STDMETHODIMP CCall::AnswerCall() {
     RequireLive();
     Call::CAnswerReq request;
     Call::CAnswerResp reply;
-    ReportCalleeFailure(*this, "Answering failed: ", [&] {
+    ReportCalleeFailure(*this, [&] {
       request.SetCallId(KW_GET(*this, Id));
       Exchange(request, reply);
     });

@@ -157,6 +157,23 @@ TEST_F(CallObjectTest, JudgesTheAnswerReply) {
   EXPECT_THAT(host.LoggedErrors(), Contains(sim::kTimedOut));
 }
 
+TEST_F(CallObjectTest, FailedAnswerIsReportedThroughTheErrorAlone) {
+  // The transport describes nothing, so the system's text is given; the ISI library's own text stays.
+  const std::tuple<const char*, HRESULT, testing::Matcher<std::string>> kCases[] = {
+      {nullptr, sim::kTimedOut, testing::Not(testing::IsEmpty())},
+      {"01 F0: 17 00", 0x8403002E,
+       "The phone refused the request because the service is not authenticated."}};
+  for (const auto& [reply, code, description] : kCases) {
+    host.ClearLog();
+    auto& answer = phone.Expect("01 07: 03 00");
+    if (reply) answer.Reply(reply);
+    EXPECT_HR(call->AnswerCall(), code);
+    EXPECT_THAT(ErrorDescription(), description);
+    EXPECT_THAT(host.LoggedErrors(), Contains(code));
+    EXPECT_THAT(host.LogTexts(sim::LogRecord::kText), testing::IsEmpty());
+  }
+}
+
 TEST_F(CallObjectTest, JudgesTheReleaseReply) {
   const std::tuple<const char*, HRESULT, long, bool> kCases[] = {
       {"01 0A: 03 01  08 04 01 04", S_OK, 4, true},
