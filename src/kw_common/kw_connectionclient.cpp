@@ -30,6 +30,11 @@ CStream& CConnectionClientImpl::GetDefaultStream() {
   return InitDefaultStream();
 }
 
+void CConnectionClientImpl::OpenDefaultStream() {
+  const Turn turn(*this);
+  GetDefaultStream();
+}
+
 com::Ptr<IUnknown> CConnectionClientImpl::GetConnection() {
   if (auto connection = HeldConnection()) return connection;
   std::lock_guard building(buildLock_);

@@ -30,6 +30,9 @@ class CConnectionClientImpl {
 
   // For the holder of a turn, and usable until the turn ends, whatever happens to the connection meanwhile.
   Xev::Communication::CStream& GetDefaultStream();
+  // Builds the default stream now if there is none, so that a method whose stream cannot be built fails
+  // with the transport's code before it has done anything else.
+  void OpenDefaultStream();
   com::Ptr<IUnknown> GetConnection();
   // The object that streams are built on.
   com::Ptr<IUnknown> GetStreamConnection();
