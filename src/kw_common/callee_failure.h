@@ -8,9 +8,10 @@
 
 // Runs `body`. Where a callee of it fails, logs `note` with the place of the failure and reports the code
 // as the object's own. The callee's description stays if it gave one: only it knows the code's text.
-inline void ReportCalleeFailure(const CErrorHandler& object, std::string_view note, GuardedBody body) {
+inline void ReportCalleeFailure(const CErrorHandler& object, std::string_view note, GuardedBody body,
+                                Origin origin = Origin::current()) {
   com::ClearErrorInfo();
-  const auto failure = CatchFailure(body);
+  const auto failure = CatchFailure(body, origin);
   if (!failure) return;
   const HRESULT code = failure->GetHResult();
   WriteLog(object.Log(), kTraceLevel, [&] { return CLogEntry::Text(note).AppendText(failure->GetText()); });
