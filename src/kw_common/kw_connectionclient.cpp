@@ -13,6 +13,11 @@ CConnectionClientImpl::CConnectionClientImpl(const ISetSubsystemAccessImpl& host
                                              IDLogInterface* log)
     : host_(host), typeName_(typeName), log_(log) {}
 
+void CConnectionClientImpl::OpenDefaultStream() {
+  const Turn turn(*this);
+  GetDefaultStream();
+}
+
 com::Ptr<IUnknown> CConnectionClientImpl::GetConnection() {
   if (auto connection = HeldConnection()) return connection;
   std::lock_guard building(buildLock_);

@@ -39,6 +39,9 @@ class CConnectionClientImpl {
   Xev::Communication::CStream& GetDefaultStream() {
     return defaultStream_ ? *defaultStream_ : InitDefaultStream();
   }
+  // Builds the default stream now if there is none, so that a method whose stream cannot be built fails
+  // with the transport's code before it has done anything else.
+  void OpenDefaultStream();
   com::Ptr<IUnknown> GetConnection();
   // The object that streams are built on.
   com::Ptr<IUnknown> GetStreamConnection();

@@ -26,18 +26,19 @@ class CBindableObject : public ISetSubsystemAccessImpl, public CDiagnosticLogCli
   }
 };
 
-// A bindable object that talks to the phone. All of its exchanges use its default stream.
+// A bindable object that talks to the phone. All of its exchanges use its default stream. A failure of an
+// exchange names the caller's place, where the feature asked for it, not this one.
 class CPhoneClient : public CBindableObject, public CConnectionClientImpl {
  public:
-  Reply Exchange(FrameWriter& request, const ReplyRules& rules);
+  Reply Exchange(FrameWriter& request, const ReplyRules& rules, Origin origin = Origin::current());
   // For the ISI library's messages, which check themselves. Without a time-out the stream keeps its own.
   void Exchange(Xev::Communication::CMessageInterface& request, Xev::Communication::CMessageInterface& reply,
-                std::optional<DWORD> timeoutMs = {});
+                std::optional<DWORD> timeoutMs = {}, Origin origin = Origin::current());
 
   // The halves of an exchange. Nothing ties the reply to the request. Each of these takes a turn.
-  void Send(FrameWriter& request);
-  void ClearAndSend(FrameWriter& request);
-  Reply Receive(const ReplyRules& rules);
+  void Send(FrameWriter& request, Origin origin = Origin::current());
+  void ClearAndSend(FrameWriter& request, Origin origin = Origin::current());
+  Reply Receive(const ReplyRules& rules, Origin origin = Origin::current());
 
   void ReleasePart() noexcept { ReleaseAllStreams(); }
 

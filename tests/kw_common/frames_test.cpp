@@ -97,7 +97,9 @@ TEST(ReplyTest, ChecksRunInTheOrderOfTheRules) {
   };
   for (const auto& [tail, code] : kCases) {
     const counting_ptr<Bytes> frame(new Bytes(Hex(std::string("00*9 ") + tail)));
-    EXPECT_HR(Guarded([&] { return Reply({}, frame, kRules).IsShort() ? S_FALSE : S_OK; }), code) << tail;
+    EXPECT_HR(Guarded([&] { return Reply({}, frame, kRules, Origin::current()).IsShort() ? S_FALSE : S_OK; }),
+              code)
+        << tail;
   }
 }
 

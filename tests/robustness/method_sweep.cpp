@@ -164,7 +164,9 @@ void MethodSweep::Call(IUnknown* object, ITypeInfo& info, const FUNCDESC& functi
                                         types.data(), values.data(), &result));
   const auto took = std::chrono::steady_clock::now() - start;
   ++calls_;
-  SetErrorInfo(0, nullptr);
+  if (std::string description = support::ErrorDescription(); !description.empty()) {
+    descriptions_.push_back(std::move(description));
+  }
   if (took > kSlowCall) {
     slow_.push_back(name + " took " +
                     std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +

@@ -45,6 +45,8 @@ class MethodSweep {
   size_t Calls() const { return calls_; }
   // Calls that took longer than a careless host would wait, with their time.
   const std::vector<std::string>& SlowCalls() const { return slow_; }
+  // The error descriptions that the calls left.
+  const std::vector<std::string>& Descriptions() const { return descriptions_; }
 
  private:
   void SweepInterface(IUnknown* object, ITypeInfo& info, const std::string& origin, int depth);
@@ -57,6 +59,7 @@ class MethodSweep {
   std::vector<com::Ptr<IUnknown>> handedOut_;
   size_t calls_ = 0;
   std::vector<std::string> slow_;
+  std::vector<std::string> descriptions_;
 };
 
 }  // namespace robustness

@@ -17,14 +17,15 @@ bool IsCommonMessage(ByteView frame) {
 
 }  // namespace
 
-Reply::Reply(const counting_ptr<Bytes>& request, const counting_ptr<Bytes>& reply, const ReplyRules& rules)
+Reply::Reply(const counting_ptr<Bytes>& request, const counting_ptr<Bytes>& reply, const ReplyRules& rules,
+             Origin origin)
     : FrameReader(*reply, rules.tooShort),
       request_(request),
       reply_(reply),
       statusOffset_(rules.statusOffset),
       inserts_(rules.inserts),
       short_(Size() < rules.shortestReply) {
-  Check(rules);
+  Check(rules, origin);
   Skip(std::min(Size(), kBodyOffset));
 }
 
@@ -38,12 +39,12 @@ void Reply::CheckStatus(const StatusMap& map, long status, Origin origin) const 
   if (const HRESULT code = map[status]; FAILED(code)) Fail(code, origin);
 }
 
-void Reply::Check(const ReplyRules& rules) {
-  if (rules.checkAuthentication) ThrowIfFailed(Xev::ServerApi::CheckServiceNotAuthenticated(All()));
-  if (rules.refused && IsCommonMessage(All())) Fail(*rules.refused);
-  if (short_) return ThrowIfFalse(rules.shortIsSuccess, rules.tooShort);
-  if (rules.wrongId && MessageId() != ExpectedId(rules)) Fail(*rules.wrongId);
-  if (rules.status) CheckStatus(*rules.status, Status());
+void Reply::Check(const ReplyRules& rules, Origin origin) {
+  if (rules.checkAuthentication) ThrowIfFailed(Xev::ServerApi::CheckServiceNotAuthenticated(All()), origin);
+  if (rules.refused && IsCommonMessage(All())) Fail(*rules.refused, origin);
+  if (short_) return ThrowIfFalse(rules.shortIsSuccess, rules.tooShort, origin);
+  if (rules.wrongId && MessageId() != ExpectedId(rules)) Fail(*rules.wrongId, origin);
+  if (rules.status) CheckStatus(*rules.status, Status(), origin);
 }
 
 uint8_t Reply::ExpectedId(const ReplyRules& rules) const {

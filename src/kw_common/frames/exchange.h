@@ -49,8 +49,9 @@ struct ReplyRules {
 // A reply that has passed its rules. It owns its bytes, and stands at the first byte of the body.
 class Reply : public FrameReader {
  public:
-  // `request` may be null when the rules do not need it.
-  Reply(const counting_ptr<Bytes>& request, const counting_ptr<Bytes>& reply, const ReplyRules& rules);
+  // `request` may be null when the rules do not need it. A failed rule names `origin`, the exchange's place.
+  Reply(const counting_ptr<Bytes>& request, const counting_ptr<Bytes>& reply, const ReplyRules& rules,
+        Origin origin);
 
   // Too short to hold anything, which the rules call a success.
   bool IsShort() const { return short_; }
@@ -62,7 +63,7 @@ class Reply : public FrameReader {
   void CheckStatus(const StatusMap& map, long status, Origin origin = Origin::current()) const;
 
  private:
-  void Check(const ReplyRules& rules);
+  void Check(const ReplyRules& rules, Origin origin);
   uint8_t ExpectedId(const ReplyRules& rules) const;
 
   counting_ptr<Bytes> request_;

@@ -97,9 +97,11 @@ std::vector<T> ArrayToVector(SAFEARRAY* array, Failure unusable = Bare(E_INVALID
   return {elements->begin(), elements->end()};
 }
 
-// The same for an argument SAFEARRAY(T)*. Without a pointer, or an array behind it, it fails with `missing`.
+// The same for an argument SAFEARRAY(T)*. Without a pointer, or an array behind it, it fails with `missing`,
+// and with `unusable` for any other array.
 template <class T>
-std::vector<T> ArrayArgument(SAFEARRAY** array, Failure missing, Origin origin = Origin::current()) {
+std::vector<T> ArrayArgument(SAFEARRAY** array, Failure missing, Failure unusable = Bare(E_INVALIDARG),
+                             Origin origin = Origin::current()) {
   ThrowIfFalse(array && *array, missing, origin);
-  return ArrayToVector<T>(*array, Bare(E_INVALIDARG), origin);
+  return ArrayToVector<T>(*array, unusable, origin);
 }

@@ -163,11 +163,12 @@ class CAntennaControl final
     return results;
   }
 
-  // An exchange that reports a failure of the stream as the feature's own.
-  Reply ReportedExchange(FrameWriter request, const ReplyRules& rules) {
+  // An exchange that reports a failure of the stream as the feature's own, naming the method's place.
+  Reply ReportedExchange(FrameWriter request, const ReplyRules& rules, Origin origin = Origin::current()) {
     std::optional<Reply> reply;
-    ReportCalleeFailure(*this,
-                        "Error in Sending the message: ", [&] { reply.emplace(Exchange(request, rules)); });
+    ReportCalleeFailure(
+        *this, "Error in Sending the message: ", [&] { reply.emplace(Exchange(request, rules, origin)); },
+        origin);
     return *reply;
   }
 

@@ -24,7 +24,8 @@ STDMETHODIMP CCall::AnswerCall() {
     RequireLive();
     Call::CAnswerReq request;
     Call::CAnswerResp reply;
-    ReportCalleeFailure(*this, "Answering failed: ", [&] {
+    ReportCalleeFailure(*this, [&] {
+      OpenDefaultStream();
       request.SetCallId(KW_GET(*this, Id));
       Exchange(request, reply);
     });
@@ -53,6 +54,7 @@ void CCall::ReleaseCallWithCause(long cause) {
     const State call = Snapshot();
     if (call.serverType == ServerType::kIsa2) return End(ReleaseCallIsa2(*this));
     RequireLive();
+    OpenDefaultStream();
     Call::CReleaseReq request(call.id, ReleaseCause(cause));
     Call::CReleaseResp reply;
     Trace("Releasing call...");

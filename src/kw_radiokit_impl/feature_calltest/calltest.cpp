@@ -57,6 +57,7 @@ class CCallTest final
       ClearOut(call, kBadArgument);
       const std::wstring_view digits = com::Bstr::ViewOf(number);
       ThrowIfFalse(!digits.empty(), kBadArgument);
+      OpenDefaultStream();
       const ServerType server = ReadCallServerConfiguration();
       // ISA2 has no subaddresses.
       const CallDetails details = server == ServerType::kIsa2

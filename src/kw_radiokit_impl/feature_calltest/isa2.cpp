@@ -39,6 +39,7 @@ CallDetails ReadDialReply(Reply reply) {
 }  // namespace
 
 CallDetails DialIsa2(CPhoneClient& client, long type, std::wstring_view number, DWORD timeoutMs) {
+  client.OpenDefaultStream();  // the dial opened it, but the connection may have been initialised anew since
   const long mode = kModeOfType[type];
   ThrowIfFalse(mode != kUnknown, kBadIsa2CallType);
   FrameWriter request(kResource, kDialReq);

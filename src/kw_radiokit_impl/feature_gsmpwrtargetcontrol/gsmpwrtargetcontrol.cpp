@@ -13,6 +13,8 @@ constexpr size_t kTargetsInPhone = 16;
 constexpr size_t kInitialTargets = 13;
 
 constexpr PropertyRules kPropertyRules{.nullPointer = kNullArgument};
+// One code for any array of targets that cannot be stored; like every setter's, it writes no error record.
+constexpr Failure kRefusedTargets = Reported(E_FAIL);
 
 constexpr ReplyRules kWriteRules{.refused = kWriteRefused,
                                  .shortestReply = kSizeWithStatus,
@@ -47,7 +49,7 @@ class CGsmPwrTargetControlValues final
 
   STDMETHODIMP put_TargetValues(SAFEARRAY** array) override {
     return Guarded("CGsmPwrTargetControlValues::put_TargetValues",
-                   [&] { targets_ = ArrayArgument<double>(array, kNullArgument); });
+                   [&] { targets_ = ArrayArgument<double>(array, kRefusedTargets, kRefusedTargets); });
   }
 
  private:

@@ -17,6 +17,9 @@ constexpr char kNotIdentified[] = "EC F0: 01 15 00 00 0000";
 
 using ReplyCase = std::pair<const char*, HRESULT>;
 
+constexpr char kSendFailedInTheFeature[] =
+    R"(Error in Sending the message: feature_antennacontrol\\antennacontrol\(\d+\) : Warning: )";
+
 // A table that the host made itself: one system of the given number, with one pair.
 class CHostPair final : public com::Implements<IAntennaParams> {
  public:
@@ -246,6 +249,25 @@ TEST_F(AntennaControlTest, TheTableNeedsAnAcceptingReply) {
     phone.Expect("EC 15: ...").Times(2).Reply(reply);
     EXPECT_HR(feature->ReadAntennaSystems(read.Put()), code) << reply;
     EXPECT_HR(feature->WriteAntennaSystems(table.Get()), code) << reply;
+  }
+}
+
+TEST_F(AntennaControlTest, AFailedSendNamesTheFeaturesOwnPlace) {
+  const auto table = ReadTable("0000");
+  for (const char* reply : {"", kNotAuthenticated}) {
+    host.ClearLog();
+    const std::function<HRESULT()> calls[] = {
+        [&] { return feature->MeasureRfLevel(16, 0, 0.01, 0, &level); },
+        [&] { return feature->WriteAntennaSystems(table.Get()); },
+    };
+    for (const auto& call : calls) {
+      auto& request = phone.Expect("EC 15: ...");
+      if (*reply) request.Reply(reply);
+      EXPECT_TRUE(FAILED(call())) << reply;
+    }
+    EXPECT_THAT(host.LogTexts(sim::LogRecord::kText),
+                ElementsAre(MatchesRegex(kSendFailedInTheFeature), MatchesRegex(kSendFailedInTheFeature)))
+        << reply;
   }
 }
 

@@ -5,6 +5,7 @@ namespace {
 using namespace support;
 using sim::U8;
 using testing::Contains;
+using testing::ElementsAre;
 
 constexpr char kRelease3[] = "01 09: 03 01  08 04 01 04";
 constexpr char kAnswered3[] = "01 0F: 03 02  0A 04 08 00  07 04 02 00";
@@ -155,6 +156,46 @@ TEST_F(CallObjectTest, JudgesTheAnswerReply) {
   phone.Expect("01 07: 03 00");
   EXPECT_HR(call->AnswerCall(), sim::kTimedOut);
   EXPECT_THAT(host.LoggedErrors(), Contains(sim::kTimedOut));
+}
+
+TEST_F(CallObjectTest, StreamThatCannotBeBuiltEndsTheMethodBeforeAnythingElse) {
+  phone.Fail(sim::TransportCall::kRegister, E_ABORT);
+  const size_t sent = phone.Sent().size();
+  const char *build = "> CConnectionClientImpl<class CCall>::InitDefaultStream",
+             *built = "< CConnectionClientImpl<class CCall>::InitDefaultStream";
+  host.ClearLog();
+  EXPECT_HR(call->AnswerCall(), E_ABORT);
+  EXPECT_TRUE(HasErrorInfo());
+  EXPECT_THAT(Trail(),
+              ElementsAre("> CCall::AnswerCall", build, built, "error 0x80004004", "< CCall::AnswerCall"))
+      << "the id is not read";
+
+  for (const auto& [method, name] : {std::pair{&ICall::ReleaseCall, "CCall::ReleaseCall"},
+                                     {&ICall::RejectIncomingCall, "CCall::RejectIncomingCall"}}) {
+    host.ClearLog();
+    EXPECT_HR((call.Get()->*method)(), E_ABORT);
+    EXPECT_THAT(Trail(), ElementsAre(std::string("> ") + name, "> CCall::ReleaseCall", build, built,
+                                     "< CCall::ReleaseCall", std::string("< ") + name));
+  }
+  EXPECT_EQ(phone.Sent().size(), sent);
+  EXPECT_FALSE(HasEnded(call));
+}
+
+TEST_F(CallObjectTest, FailedAnswerIsReportedThroughTheErrorAlone) {
+  // The transport describes nothing, so the system's text is given; the ISI library's own text stays.
+  const std::tuple<const char*, HRESULT, testing::Matcher<std::string>> kCases[] = {
+      {nullptr, sim::kTimedOut, testing::Not(testing::IsEmpty())},
+      {"01 F0: 17 00", 0x8403002E,
+       "The phone refused the request because the service is not authenticated."}};
+  for (const auto& [reply, code, description] : kCases) {
+    host.ClearLog();
+    auto& answer = phone.Expect("01 07: 03 00");
+    if (reply) answer.Reply(reply);
+    EXPECT_HR(call->AnswerCall(), code);
+    EXPECT_THAT(ErrorDescription(), description);
+    EXPECT_THAT(host.LoggedErrors(), Contains(code));
+    EXPECT_THAT(host.LogTexts(sim::LogRecord::kText), testing::IsEmpty());
+  }
 }
 
 TEST_F(CallObjectTest, JudgesTheReleaseReply) {

@@ -80,6 +80,20 @@ TEST_F(CallTestTest, BadArgumentsSendNothing) {
   EXPECT_EQ(Get(feature, &ICallTest::get_Timeout), 10000);
 }
 
+TEST_F(CallTestTest, StreamThatCannotBeBuiltEndsTheDialBeforeAnythingElse) {
+  phone.Fail(sim::TransportCall::kRegister, E_ABORT);
+  const size_t configurationReads = host.Count(HostCall::kGetConfigurationService);
+  host.ClearLog();
+  EXPECT_HR(Dial(1, L"1"), E_ABORT);
+  EXPECT_FALSE(call);
+  EXPECT_THAT(
+      Trail(),
+      ElementsAre("> CCallTest::Dial", "> CConnectionClientImpl<class CCallTest>::InitDefaultStream",
+                  "< CConnectionClientImpl<class CCallTest>::InitDefaultStream", "< CCallTest::Dial"));
+  EXPECT_EQ(host.Count(HostCall::kGetConfigurationService), configurationReads)
+      << "the call server is not read";
+}
+
 TEST_F(CallTestTest, IncomingCallRunsFromRingingToRelease) {
   host.Indicate("01 03: 45 02  07 04 01 00  08 04 01 21");
   const Event incoming = events.WaitFor(1)[0];
@@ -186,12 +200,10 @@ TEST_F(CallTestTest, FinalReleaseStopsTheEventThreadLast) {
   events.Unadvise();
   host.ClearLog();
   feature.Reset();
-  auto trail = host.LogTrail();
-  std::erase(trail, "> CCallTest::FireEvents");  // the event thread may only now have begun
-  EXPECT_THAT(trail, ElementsAre("Unsubscribing from Indication Manager",
-                                 "> CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
-                                 "< CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
-                                 "< CCallTest::FireEvents", "Destroying object class CCallTest"));
+  EXPECT_THAT(Trail(), ElementsAre("Unsubscribing from Indication Manager",
+                                   "> CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
+                                   "< CConnectionClientImpl<class CCallTest>::ReleaseAllStreams",
+                                   "< CCallTest::FireEvents", "Destroying object class CCallTest"));
 }
 
 TEST_F(CallTestTest, MayBeReleasedWhileCallsPourIn) {

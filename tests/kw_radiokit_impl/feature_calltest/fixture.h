@@ -44,6 +44,13 @@ class CallFixture : public FeatureTest {
     Require(Dial(1, L"1"), "dialling");
   }
 
+  // The log as it reads, less the start of the call test's event thread, which may come at any time.
+  std::vector<std::string> Trail() const {
+    auto trail = host.LogTrail();
+    std::erase(trail, "> CCallTest::FireEvents");
+    return trail;
+  }
+
   // The entries to the setters of call objects since the log was cleared, and the given texts among them.
   std::vector<std::string> CallSetUp(std::initializer_list<std::string_view> texts = {}) const {
     auto trail = host.LogTrail({sim::LogRecord::kEntry, sim::LogRecord::kText});

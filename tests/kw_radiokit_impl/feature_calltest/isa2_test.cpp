@@ -59,6 +59,22 @@ TEST_F(Isa2Test, RefusesWhatTheServerCannotDo) {
   }
 }
 
+TEST_F(Isa2Test, StreamThatCannotBeBuiltEndsTheDialBeforeTheMode) {
+  phone.Fail(sim::TransportCall::kRegister, E_ABORT);
+  EXPECT_HR(Dial(3, L"1"), E_ABORT);
+  EXPECT_FALSE(call);
+
+  phone.StopFailing();
+  DialCall3();
+  host.OnCall(sim::HostCall::kReadSetting, [&] {
+    host.InitializeConnection();  // drops the stream that the dial has just checked
+    phone.Fail(sim::TransportCall::kRegister, E_ABORT);
+  });
+  EXPECT_HR(Dial(3, L"1"), E_ABORT);
+  host.OnCall(sim::HostCall::kReadSetting, nullptr);
+  EXPECT_FALSE(call);
+}
+
 TEST_F(Isa2Test, FailedDialCarriesItsCause) {
   const std::pair<std::vector<int>, long> kCases[] = {
       {{104, 108, 139}, 7},  {{105}, 8},       {{106}, 1},  {{107, 172}, 9}, {{111}, 31},      {{112}, 10},

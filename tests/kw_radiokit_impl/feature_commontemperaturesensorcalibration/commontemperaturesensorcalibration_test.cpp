@@ -92,6 +92,20 @@ TEST_F(TemperatureSensorTest, AFailedWriteIsLoggedAndDescribedByItsOwnCause) {
   EXPECT_THAT(ErrorDescription(), Not(HasSubstr("PMM_RECORD_NOT_FOUND")));
 }
 
+TEST_F(TemperatureSensorTest, AFailedExchangeNamesThePlaceOfTheRecordAccess) {
+  constexpr char kFailedInTheAccess[] =
+      R"(Error in PMM operation\. Error description: feature_hidden_permanentmemory\\permanentmemory\(\d+\) : Warning: )";
+  host.ClearLog();
+  ExpectRead();
+  EXPECT_HR(feature->ReadCalibrationValue(&value), sim::kTimedOut);
+  ExpectRead().Reply(perm::ReadReply("00*84"));
+  ExpectWrite("00*84");
+  EXPECT_HR(feature->WriteCalibrationValue(0), sim::kTimedOut);
+  const auto texts = host.LogTexts(sim::LogRecord::kText);
+  EXPECT_THAT(texts, ElementsAre(MatchesRegex(kFailedInTheAccess), MatchesRegex(kFailedInTheAccess)));
+  EXPECT_NE(texts.at(0), texts.at(1)) << "the read and the write name the same place";
+}
+
 TEST_F(TemperatureSensorTest, Measures) {
   phone.Expect("EC 07: 00 00").Reply("EC 08: 00 00 02BC");
   EXPECT_EQ(Get(feature, &ISensor::Measure), -74);

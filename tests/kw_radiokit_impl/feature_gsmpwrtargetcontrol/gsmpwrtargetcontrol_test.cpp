@@ -53,14 +53,39 @@ TEST_F(GsmPwrTargetControlTest, BadArgumentsChangeAndSendNothing) {
   EXPECT_HR(values->get_Flag(nullptr), 0x84050C52);
   EXPECT_TRUE(HasErrorInfo());
   EXPECT_HR(values->get_TargetValues(nullptr), 0x84050C52);
-  EXPECT_HR(values->put_TargetValues(nullptr), 0x84050C52);
-  EXPECT_HR(values->put_TargetValues(com::SafeArray().Address()), 0x84050C52);
-  EXPECT_HR(values->put_TargetValues(ArrayOf<long>({1}).Address()), E_INVALIDARG);
   EXPECT_EQ(Targets().size(), 13u);
 
   EXPECT_HR(feature->WriteGsmPwrTargetValues(nullptr), 0x84050C52);
   EXPECT_OK(values->put_TargetValues(ArrayOf(std::vector<double>(17)).Address()));
   EXPECT_HR(feature->WriteGsmPwrTargetValues(values.Get()), E_INVALIDARG);
+}
+
+TEST_F(GsmPwrTargetControlTest, RefusesEveryArrayButDoublesOfOneDimension) {
+  // Bound, so that its log would show an error record of a refusal: its trace records are there.
+  ASSERT_OK(host.Bind(values.Get()));
+  const std::vector<double> kept{1.5, -2, 3};
+  ASSERT_OK(values->put_TargetValues(ArrayOf(kept, 1).Address()));
+  host.ClearLog();
+
+  struct Refused {
+    const char* what;
+    com::SafeArray array;
+    bool pointer = true;
+  } cases[] = {{"no pointer", {}, false},
+               {"no array", {}},
+               {"VT_I4", ArrayOf<long>({1})},
+               {"VT_R4", ArrayOfShape(VT_R4, {{1, 0}})},
+               {"VT_BSTR", ArrayOfShape(VT_BSTR, {{1, 0}})},
+               {"VT_VARIANT", ArrayOfVariants({1.0})},
+               {"two dimensions", ArrayOfShape(VT_R8, {{1, 0}, {1, 0}})}};
+  for (auto& [what, array, pointer] : cases) {
+    EXPECT_HR(values->put_TargetValues(pointer ? array.Address() : nullptr), E_FAIL) << what;
+    EXPECT_THAT(ErrorDescription(), testing::Not(testing::IsEmpty())) << what;
+  }
+  EXPECT_EQ(Targets(), kept);
+  EXPECT_THAT(host.LoggedErrors(), testing::IsEmpty());
+  EXPECT_THAT(host.LogTexts(sim::LogRecord::kExit),
+              testing::Contains("CGsmPwrTargetControlValues::put_TargetValues"));
 }
 
 }  // namespace
